@@ -1,0 +1,155 @@
+#include "support/SandboxTest.h"
+#include "support/Vst3Host.h"
+
+#include <pluginterfaces/base/ipluginbase.h>
+
+using namespace test;
+
+namespace
+{
+struct Module : SandboxTest
+{
+    void SetUp() override { ASSERT_NE (plugin, nullptr); }
+
+    std::unique_ptr<juce::AudioPluginInstance> plugin = loadPlugin();
+};
+
+/** From a reset, so that no parameter is still gliding. */
+Buffer playThrough (juce::AudioPluginInstance& plugin, const Buffer& input)
+{
+    Transport transport;
+    plugin.prepareToPlay (Rig::kSampleRate, Rig::kBlockSize);
+    plugin.reset();
+    return transport.play (plugin, input, Rig::kBlockSize);
+}
+} // namespace
+
+TEST_F (Module, IsListedUnderTheIdentityThatProjectsStore)
+{
+    juce::DynamicLibrary library (getModuleFile().getFullPathName());
+    const auto getFactory = reinterpret_cast<GetFactoryProc> (library.getFunction ("GetPluginFactory"));
+    ASSERT_NE (getFactory, nullptr);
+    const auto factory = Steinberg::owned (getFactory());
+
+    Steinberg::PFactoryInfo maker;
+    ASSERT_EQ (factory->getFactoryInfo (&maker), Steinberg::kResultOk);
+    EXPECT_STREQ (maker.vendor, "Brimvalk");
+    EXPECT_STREQ (maker.email, "");
+    EXPECT_EQ (maker.flags, 16);
+
+    constexpr Steinberg::uint32 BRMK = 0x42524d4b, glt3 = 0x676c7433;
+
+    const Steinberg::PClassInfo classes[] = {
+        { Steinberg::FUID (0xabcdef01, 0x9182faeb, BRMK, glt3), 0, "Audio Module Class", "Glitmora v3" },
+        { Steinberg::FUID (0xabcdef01, 0x1234abcd, BRMK, glt3), 0, "Component Controller Class", "Glitmora v3" },
+    };
+
+    for (const int index : { 0, 1 })
+    {
+        Steinberg::PClassInfo info;
+        ASSERT_EQ (factory->getClassInfo (index, &info), Steinberg::kResultOk);
+        EXPECT_EQ (juce::String::toHexString (info.cid, 16), juce::String::toHexString (classes[index].cid, 16));
+        EXPECT_STREQ (info.category, classes[index].category);
+        EXPECT_STREQ (info.name, classes[index].name);
+    }
+
+    const auto description = plugin->getPluginDescription();
+    EXPECT_EQ (description.version, "3.0.0");
+    EXPECT_EQ (description.category, "Fx|Delay|Modulation");
+    EXPECT_FALSE (description.isInstrument || plugin->acceptsMidi() || plugin->producesMidi());
+
+    plugin->prepareToPlay (Rig::kSampleRate, Rig::kBlockSize);
+    EXPECT_EQ (plugin->getTailLengthSeconds(), 300.0);
+    EXPECT_EQ (plugin->getLatencySamples(), 0);
+}
+
+TEST_F (Module, ListsItsParametersInOrderWithTheirTexts)
+{
+    // The name, then the texts of the default and of the normalised values 0, 0.75 and 1.
+    const char* const rows[] = {
+        "CBF Frequency | 2.50 kHz | 20.0 Hz | 8.45 kHz | 20.00 kHz",
+        "CBF Resonance | 50.0 % | 0.0 % | 75.0 % | 100.0 %",
+        "CBF Mode | A | A | B | B",
+        "CBF Gate | -60.0 dB | -96.0 dB | -33.0 dB | -12.0 dB",
+        "CBF Level | 50.0 % | 0.0 % | 75.0 % | 100.0 %",
+        "LFO1 Depth | 0.0 % | -100.0 % | +25.0 % | +100.0 %",
+        "LFO1 Sync | On | Off | On | On",
+        "LFO1 Frequency | +1.00 Hz | -20.00 Hz | +2.50 Hz | +20.00 Hz",
+        "LFO1 Rate N | 1 | 1 | 24 | 32",
+        "LFO1 Rate D | 4 | 1 | 24 | 32",
+        "LFO1 Waveform | Sine | Sine | Exponent | 4-step",
+        "LFO1 Stereo | 0.0 deg | -180.0 deg | +45.0 deg | +180.0 deg",
+        "MMF Frequency | 20.00 kHz | 20.0 Hz | 8.45 kHz | 20.00 kHz",
+        "MMF Resonance | 20.0 % | 0.0 % | 75.0 % | 100.0 %",
+        "MMF Slope | 2 | 1 | 3 | 4",
+        "MMF Mode | Low-Pass | Bypass | Notch | Peaking",
+        "Dry/Wet Mix | 100.0 % | 0.0 % | 75.0 % | 100.0 %",
+        "LFO2 Depth | 0.0 % | -100.0 % | +12.5 % | +100.0 %",
+        "LFO2 Sync | On | Off | On | On",
+        "LFO2 Frequency | +1.00 Hz | -20.00 Hz | +5.00 Hz | +20.00 Hz",
+        "LFO2 Rate N | 1 | 1 | 24 | 32",
+        "LFO2 Rate D | 4 | 1 | 24 | 32",
+        "LFO2 Waveform | Sine | Sine | Exponent | 4-step",
+        "LFO2 Stereo | 0.0 deg | -180.0 deg | +45.0 deg | +180.0 deg",
+        "Bypass | Off | Off | On | On",
+    };
+
+    const auto& parameters = plugin->getParameters();
+    ASSERT_EQ ((size_t) parameters.size(), std::size (rows));
+
+    for (const auto* parameter : parameters)
+    {
+        auto row = parameter->getName (100);
+
+        for (const float value : { parameter->getDefaultValue(), 0.0f, 0.75f, 1.0f })
+            row << " | " << parameter->getText (value, 100);
+
+        EXPECT_EQ (row, rows[parameter->getParameterIndex()]);
+        EXPECT_TRUE (parameter->isAutomatable());
+    }
+}
+
+TEST_F (Module, PlaysLikeTheProcessorInItsThreeLayoutsAndRefusesOthers)
+{
+    for (const auto& [inputs, outputs] : { std::pair { 2, 1 }, { 2, 6 }, { 3, 3 } })
+        EXPECT_FALSE (setChannels (*plugin, inputs, outputs)) << inputs << " to " << outputs;
+
+    for (const auto& [inputs, outputs] : { std::pair { 1, 1 }, { 1, 2 }, { 2, 2 } })
+    {
+        Rig rig;
+        const auto instance = loadPlugin();
+        ASSERT_TRUE (setChannels (*instance, inputs, outputs) && setChannels (rig.processor, inputs, outputs));
+
+        auto input = makeLoop (Rig::kSampleRate, 4096);
+        input.setSize (outputs, input.getNumSamples(), true);
+        const auto output = playThrough (*instance, input);
+
+        EXPECT_GT (peakOf (output), 0.1f);
+        EXPECT_EQ (maxDifference (output, rig.play (input)), 0.0f) << inputs << " to " << outputs;
+    }
+}
+
+TEST_F (Module, CarriesItsStateIntoASecondInstance)
+{
+    const auto input = makeLoop (Rig::kSampleRate, 4096);
+    const auto& parameters = plugin->getParameters();
+    juce::Random random (3);
+
+    for (auto* parameter : parameters)
+        if (parameter != plugin->getBypassParameter())
+            parameter->setValueNotifyingHost (random.nextFloat());
+
+    // The host hands changes over with the next block.
+    const auto output = playThrough (*plugin, input);
+    juce::MemoryBlock state;
+    plugin->getStateInformation (state);
+
+    const auto second = loadPlugin();
+    second->setStateInformation (state.getData(), (int) state.getSize());
+
+    for (int i = 0; i < parameters.size(); ++i)
+        EXPECT_EQ (second->getParameters()[i]->getCurrentValueAsText(), parameters[i]->getCurrentValueAsText());
+
+    EXPECT_GT (maxDifference (output, Rig().play (input)), 0.1f);
+    EXPECT_EQ (maxDifference (playThrough (*second, input), output), 0.0f);
+}
