@@ -1,5 +1,6 @@
 #include "PluginProcessor.h"
 
+#include "PluginEditor.h"
 #include "ProductConstants.h"
 #include "kit/UntrustedXml.h"
 
@@ -28,7 +29,7 @@ bool BrimvalkTemplateAudioProcessor::isBusesLayoutSupported (const BusesLayout& 
 
 juce::AudioProcessorEditor* BrimvalkTemplateAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new BrimvalkTemplateAudioProcessorEditor (*this);
 }
 
 void BrimvalkTemplateAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
