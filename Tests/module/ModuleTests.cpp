@@ -3,6 +3,10 @@
 
 #include <pluginterfaces/base/ipluginbase.h>
 
+#if JUCE_LINUX
+#include <dlfcn.h>
+#endif
+
 using namespace test;
 
 namespace
@@ -153,3 +157,47 @@ TEST_F (Module, CarriesItsStateIntoASecondInstance)
     EXPECT_GT (maxDifference (output, Rig().play (input)), 0.1f);
     EXPECT_EQ (maxDifference (playThrough (*second, input), output), 0.0f);
 }
+
+TEST_F (Module, OpensClosesAndReopensTheWindowsOfTwoInstances)
+{
+    const auto second = loadPlugin();
+    const PluginWindow stayingOpen (*second, { 600, 0 });
+
+    const auto expectWindow = [] (const PluginWindow& window)
+    {
+        const auto screenshot = window.takeScreenshot();
+
+        EXPECT_EQ (screenshot.getBounds().toString(), "0 0 516 582");
+        EXPECT_EQ (screenshot.getPixelAt (451, 399).toString(), "ffe65758") << "the mix knob";
+    };
+
+    for (int round = 0; round < 2; ++round)
+        expectWindow (PluginWindow (*plugin));
+
+    plugin.reset();
+    expectWindow (stayingOpen);
+}
+
+#if JUCE_LINUX
+TEST (ModuleLifetime, EndsCleanlyAfterAWindowAndCanBeginAgain)
+{
+    const auto isLoaded = [path = getModuleFile().getFullPathName()]
+    {
+        auto* handle = dlopen (path.toRawUTF8(), RTLD_NOW | RTLD_NOLOAD);
+        return handle != nullptr && dlclose (handle) == 0;
+    };
+
+    for (int round = 0; round < 2; ++round)
+    {
+        {
+            const Sandbox sandbox;
+            const auto plugin = loadPlugin();
+            ASSERT_NE (plugin, nullptr);
+            EXPECT_TRUE (PluginWindow (*plugin).takeScreenshot().isValid());
+            EXPECT_TRUE (isLoaded());
+        }
+
+        EXPECT_FALSE (isLoaded());
+    }
+}
+#endif

@@ -3,10 +3,6 @@
 #include "Desktop.h"
 #include "Rig.h"
 
-#if JUCE_WINDOWS
-#include <windows.h>
-#endif
-
 namespace test
 {
 juce::File getModuleFile()
@@ -48,26 +44,15 @@ juce::Image PluginWindow::takeScreenshot() const
     if (editor == nullptr)
         return {};
 
-    juce::Image screenshot;
-
-    const auto isDrawn = [&]
+    for (int attempt = 0; attempt < 100; ++attempt)
     {
         // Long enough for a few ticks of the window's timer, which fills in the tempo and the scope.
         runMessageLoop (100);
+        const auto screenshot = captureWindow (editor->getWindowHandle());
 
-#if JUCE_WINDOWS
-        // Wine never delivers the vertical-blank repaints that JUCE waits for.
-        RedrawWindow ((HWND) editor->getWindowHandle(), nullptr, nullptr,
-                      RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-#endif
-
-        screenshot = juce::createSnapshotOfNativeWindow (editor->getWindowHandle());
-        return screenshot.getPixelAt (2, screenshot.getHeight() - 2).withAlpha (1.0f) == juce::Colour (0xff2a2a2a);
-    };
-
-    for (int attempt = 0; attempt < 100; ++attempt)
-        if (isDrawn())
+        if (screenshot.getPixelAt (2, screenshot.getHeight() - 2) == juce::Colour (0xff2a2a2a))
             return screenshot;
+    }
 
     return {};
 }

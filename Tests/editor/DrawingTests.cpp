@@ -1,0 +1,196 @@
+#include "EditorTest.h"
+
+#include "kit/Brimvalk_Fonts.h"
+
+using namespace test;
+
+namespace
+{
+const juce::String kBackground = "ff2a2a2a";
+constexpr auto kBlue = "ff52b4eb", kYellow = "ffd9e360", kOrange = "fff4824b", kRed = "ffe65758";
+
+struct Drawing : EditorTest
+{
+    /** The first pixel down a column that isn't background. */
+    int topOfInk (int x, int fromY, int toY)
+    {
+        const auto column = draw ({ x, fromY, 1, toY - fromY });
+        int y = 0;
+
+        while (y < column.getHeight() && column.getPixelAt (0, y).toString() == kBackground)
+            ++y;
+
+        return fromY + y;
+    }
+};
+} // namespace
+
+TEST_F (Drawing, LabelsNameEveryControlAndItsValue)
+{
+    const std::pair<int, const char*> rows[] = {
+        { kCbfRow, "Cutoff: 2.50 kHz, Resonance: 50.0 %, Mode: , Gate: -60.0 dB, Level: 50.0 %" },
+        { kLfo1Row, "Depth: +40.0 %, Rate: 97.50 BPM, Sync: , Waveform: Sine, Stereo: +90.0 \xc2\xb0" },
+        { kMmfRow, "Cutoff: 3.00 kHz, Resonance: 20.0 %, Slope: , Mode: Low-Pass, Mix: 100.0 %" },
+        { kLfo2Row, "Depth: -30.0 %, Frequency: +1.00 Hz, Sync: , Waveform: Sine, Stereo: +45.0 \xc2\xb0" },
+    };
+
+    rig.set (kHeavySettings);
+    rig.set ({ { "LFO2Sync", 0.0f } });
+    rig.transport.tempo = 97.5;
+    rig.play (makeSilence (2, 1));
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return labelsOf ({ kColumn2, kLfo1Row }).contains ("BPM"); }));
+
+    for (const auto& [y, expected] : rows)
+    {
+        juce::StringArray labels;
+
+        for (const int x : { kColumn1, kColumn2, kColumn3, kColumn4, kColumn5 })
+            labels.add (labelsOf ({ x, y }));
+
+        EXPECT_EQ (labels.joinIntoString (", ").toStdString(), expected);
+    }
+
+    EXPECT_EQ (textAt ({ 20, 20 }), "Glitmora 3.0.0");
+}
+
+TEST_F (Drawing, EveryTextFitsInTheEmbeddedFaces)
+{
+    const brimvalk::SharedFonts fonts;
+
+    const auto expectLabelsToFit = [this]
+    {
+        for (const auto* child : window->getChildren().getLast()->getChildren())
+        {
+            if (const auto* label = dynamic_cast<const juce::Label*> (child))
+            {
+                // A label squeezes its text this far before it resorts to an ellipsis.
+                const float squeezed = 0.7f * label->getFont().getStringWidthFloat (label->getText());
+
+                EXPECT_LT (squeezed, label->getWidth() - label->getBorderSize().getLeftAndRight()) << label->getText();
+                EXPECT_EQ (label->getFont().getTypefacePtr(), brimvalk::SharedFonts()->regular.getTypefacePtr());
+            }
+        }
+    };
+
+    for (int step = 0; step <= 14; ++step)
+    {
+        for (auto* parameter : rig.processor.getParameters())
+            parameter->setValueNotifyingHost ((float) step / 14.0f);
+
+        expectLabelsToFit();
+    }
+
+    for (const auto* line : { "Frequency", "Oscillator" })
+        EXPECT_LT (fonts->section.getStringWidth (line), 63) << line;
+
+    // A glyph that a face lacks is borrowed from the system or drawn as the box that stands for any missing one.
+    for (const auto& [font, character] : { std::pair { fonts->label, 0xb0 }, { fonts->selector, 0xd7 } })
+    {
+        juce::Array<int> glyphs;
+        juce::Array<float> offsets;
+        font.getGlyphPositions (juce::String::charToString ((juce::juce_wchar) character), glyphs, offsets);
+        EXPECT_GT (glyphs.getFirst(), 0);
+        EXPECT_TRUE (font.getTypefaceName().startsWith ("Cantarell")) << font.getTypefaceName();
+    }
+}
+
+TEST_F (Drawing, TheFacesLiveOnlyWhileAWindowDoes)
+{
+    const auto countHolders = [] { return brimvalk::SharedFonts().getReferenceCount() - 1; };
+
+    EXPECT_GT (countHolders(), 0);
+    window.reset();
+    EXPECT_EQ (countHolders(), 0);
+}
+
+TEST_F (Drawing, ControlsTakeTheColourOfTheirRow)
+{
+    const std::pair<Place, juce::String> rows[] = {
+        { { 5, 300 }, kBackground },
+        { { kColumn1, kCbfRow }, kBlue },
+        { { kColumn2, kCbfRow - 18 }, kBackground },      // the pointer of a knob at its middle
+        { { kColumn5 + 13, kMmfRow + 13 }, kBackground }, // and of one at its end
+        { { kColumn5, kMmfRow }, kRed },
+        { { kColumn3 - 12, kMmfRow }, kBlue },       // a selector's box
+        { { kColumn2, kLfo1Row }, kYellow },         // the fraction bar
+        { { kColumn3, kLfo2Row }, kOrange },         // a switch that is on
+        { { kColumn4 - 25, kLfo2Row }, kOrange },    // an overlay's ring
+        { { kColumn4, kLfo2Row + 18 }, kBackground } // and its inside
+    };
+
+    for (const auto& [place, colour] : rows)
+        EXPECT_EQ (colourAt (place), colour) << place.toString();
+}
+
+TEST_F (Drawing, BothConnectorsAreDarkYellowAtZeroDepthOnly)
+{
+    const Place first (115, kLfo1Row - 48), second (115, kLfo2Row - 48);
+    const auto dim = colourAt (first);
+
+    EXPECT_NE (dim, kBackground);
+    EXPECT_EQ (colourAt (second), dim);
+
+    rig.set ({ { "LFO2Depth", 0.01f } });
+    EXPECT_EQ (colourAt (first), dim);
+    EXPECT_NE (colourAt (second), dim);
+}
+
+TEST_F (Drawing, EachWaveformHasItsPicture)
+{
+    // The height of the line, 0 at the top and 18 at the bottom, 15, 40, 60 and 85 % of the way across.
+    constexpr int columns[] = { 6, 14, 21, 30 };
+    const std::vector<int> rows[] = { { 1, 4, 14, 16 },   { 3, 5, 13, 14 }, { 3, 7, 11, 16 },   { 0, 0, 18, 18 },
+                                      { 0, 18, 18, 18 },  { 0, 2, 16, 18 }, { 3, 6, 16, 11 },   { 0, 1, 17, 17 },
+                                      { 7, 10, 10, 11 },  { 18, 14, 4, 0 }, { 10, 16, 17, 18 }, { 6, 1, 9, 18 },
+                                      { 18, 15, 15, 18 }, { 0, 9, 9, 18 },  { 0, 6, 12, 18 } };
+
+    for (size_t waveform = 0; waveform < std::size (rows); ++waveform)
+    {
+        rig.set ({ { "LFO1Waveform", (float) waveform } });
+
+        for (size_t i = 0; i < std::size (columns); ++i)
+        {
+            const auto ink = juce::Colour::fromString (colourAt ({ 351 + columns[i], 293 + rows[waveform][i] }));
+            EXPECT_GT (ink.getBrightness(), 0.4f) << "waveform " << waveform << ", point " << i;
+        }
+    }
+}
+
+TEST_F (Drawing, EachFilterModeHasItsPicture)
+{
+    // Where the shading starts to the left, in the middle and to the right. The flat line lies at 33.
+    const std::vector<int> rows[] = { { 33, 33, 33 }, { 33, 22, 41 }, { 41, 22, 33 },
+                                      { 41, 22, 41 }, { 33, 44, 33 }, { 33, 22, 33 } };
+
+    for (size_t mode = 0; mode < std::size (rows); ++mode)
+    {
+        rig.set ({ { "MMFMode", (float) mode } });
+
+        for (const size_t i : { 0u, 1u, 2u })
+            EXPECT_NEAR (topOfInk (336 + 18 + 15 * (int) i, 366 + 18, 366 + 50) - 366, rows[mode][i], 2)
+                << mode << ", " << i;
+
+        EXPECT_EQ (colourAt ({ 336 + 8, 366 + 56 }), kBackground) << "outside the ring";
+    }
+}
+
+TEST_F (Drawing, TheScopeFollowsTheCutoffAndTheInputLevel)
+{
+    const auto topOfBar = [this] (int bar) { return topOfInk (36 + 4 + bar * 436 / 64, 55, 160) - 60; };
+
+    // The noise lifts a bar by up to five pixels.
+    rig.set ({ { "CBFCutoff", 20.0f }, { "CBFResonance", 0.0f } });
+    EXPECT_NEAR (topOfBar (0), 16, 3);
+    EXPECT_NEAR (topOfBar (20), 66, 3);
+    EXPECT_NEAR (topOfBar (64), 93, 3);
+
+    rig.set ({ { "CBFCutoff", 20000.0f } });
+    EXPECT_NEAR (topOfBar (64), 16, 3);
+
+    const int resting = topOfBar (62);
+    rig.processor.envelopeHistory[62] = 4.0f;
+    rig.processor.envelopeHistory[63] = 1e30f;
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return topOfBar (62) != resting; }));
+    EXPECT_NEAR (resting - topOfBar (62), 11, 1);
+    EXPECT_EQ (topOfBar (63), 0);
+}
