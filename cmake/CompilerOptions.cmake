@@ -1,4 +1,5 @@
 option(GLITMORA_WERROR "Treat warnings in our own files as errors" OFF)
+set(GLITMORA_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
 
 set(CMAKE_CXX_STANDARD 17)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -18,6 +19,13 @@ else()
     add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-ffp-contract=off>)
     set(GLITMORA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Woverloaded-virtual
         $<$<BOOL:${GLITMORA_WERROR}>:-Werror>)
+endif()
+
+if(GLITMORA_SANITIZERS)
+    # Line numbers are all that a report needs, and full debug information makes JUCE very slow to compile.
+    add_compile_options(-fsanitize=${GLITMORA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${GLITMORA_SANITIZERS})
 endif()
 
 find_program(CCACHE ccache)

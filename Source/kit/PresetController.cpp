@@ -107,7 +107,7 @@ auto PresetController::passResultTo (void (PresetManager::*operation) (const juc
     return [this, operation] (const juce::FileChooser& chooser)
     {
         if (const auto file = chooser.getResult(); file != juce::File())
-            (presetManager.*operation) (file);
+            std::invoke (operation, presetManager, file);
     };
 }
 

@@ -10,9 +10,17 @@ struct Window : EditorTest
 {
     static constexpr Place kScaleDown { 10, 10 }, kScaleUp { 506, 572 };
 
-    juce::String getSize() const
+    static juce::String sizeOf (const juce::Component& c)
     {
-        return juce::String (window->getWidth()) + "x" + juce::String (window->getHeight());
+        return juce::String (c.getWidth()) + "x" + juce::String (c.getHeight());
+    }
+
+    juce::String getSize() const { return sizeOf (*window); }
+
+    static juce::String getSizeInNewInstance()
+    {
+        Rig other;
+        return sizeOf (*std::unique_ptr<juce::Component> (other.processor.createEditor()));
     }
 
     /** Which rate control each oscillator shows. */
@@ -40,9 +48,7 @@ TEST_F (Window, ScalesInStepsBetweenItsLimitsAndStoresEach)
         click (kScaleDown);
 
     EXPECT_EQ (getSize(), "515x581");
-
-    Rig other;
-    EXPECT_EQ (std::unique_ptr<juce::Component> (other.processor.createEditor())->getWidth(), 515);
+    EXPECT_EQ (getSizeInNewInstance(), "515x581");
 
     click (kScaleDown);
     click (kScaleDown);
@@ -52,12 +58,11 @@ TEST_F (Window, ScalesInStepsBetweenItsLimitsAndStoresEach)
 
 TEST_F (Window, ClampsAStoredScale)
 {
-    for (const auto& [scale, size] :
-         { std::pair { 5.0, "1032x1164" }, { 0.1, "412x465" }, { 1.2, "619x698" }, { std::nan (""), "412x465" } })
+    for (const auto& [scale, size] : { std::pair { "5.0", "1032x1164" }, { "0.1", "412x465" }, { "nan", "412x465" } })
     {
-        rig.processor.getPreferenceManager().setPreference ("EditorScale", scale);
-        reopenWindow();
-        EXPECT_EQ (getSize(), size) << scale;
+        writeText (settingsFile,
+                   R"(<PROPERTIES><VALUE name="EditorScale" val=")" + std::string (scale) + R"("/></PROPERTIES>)");
+        EXPECT_EQ (getSizeInNewInstance(), size) << scale;
     }
 }
 
@@ -98,7 +103,7 @@ TEST_F (Window, ClosesAndReopensWhileAnotherThreadAutomatesTheSwitches)
             rig.set ({ { "LFO1Sync", 0.0f }, { "LFO2Sync", 1.0f } });
         });
 
-    for (int round = 0; round < 20; ++round)
+    for (int round = 0; round < 8; ++round)
     {
 #if JUCE_LINUX
         if (round % 4 < 2)

@@ -113,7 +113,7 @@ TEST_F (Presets, WarnAboutForeignFilesAndIgnoreUnreadableOnes)
         { R"(<Brimvalk product="Glitmora v3">no parameters</Brimvalk>)", "" },
         { R"(<Brimvalk product="Glitmora v3"><Parameters>)", "" },
         { juce::String::repeatedString ("<a>", 200000) + juce::String::repeatedString ("</a>", 200000), "" },
-        { "", "" },
+        { "not XML", "" },
     };
 
     const auto before = rig.saveState();

@@ -6,6 +6,13 @@ namespace
 {
 using Renders = SandboxTest;
 
+#if JUCE_LINUX
+constexpr float kTolerance = 0.0f;
+#else
+// Another math library rounds a few sines and tangents the other way. MinGW's is at most 3e-7 off.
+constexpr float kTolerance = 1e-6f;
+#endif
+
 Buffer readRender (const juce::String& name)
 {
     return readWav (getBuildMachineFile (GLITMORA_RENDERS).getChildFile (name + ".wav")).value().samples;
@@ -35,6 +42,8 @@ TEST_F (Renders, MatchTheReferences)
         rig.transport.timeInSamples = 7200;
         rig.transport.quarterNotes = 7200.0 / 24000.0;
 
-        EXPECT_EQ (maxDifference (rig.play (readRender ("input")), readRender (name)), 0.0f) << name;
+        const float difference = maxDifference (rig.play (readRender ("input")), readRender (name));
+        std::cout << name << " differs by " << difference << '\n';
+        EXPECT_LE (difference, kTolerance) << name;
     }
 }

@@ -5,27 +5,22 @@
 
 #if JUCE_LINUX
 #include <dlfcn.h>
+#else
+#include <windows.h>
 #endif
 
 using namespace test;
 
 namespace
 {
+constexpr int BRMK = 0x42524d4b, glt3 = 0x676c7433;
+
 struct Module : SandboxTest
 {
     void SetUp() override { ASSERT_NE (plugin, nullptr); }
 
     std::unique_ptr<juce::AudioPluginInstance> plugin = loadPlugin();
 };
-
-/** From a reset, so that no parameter is still gliding. */
-Buffer playThrough (juce::AudioPluginInstance& plugin, const Buffer& input)
-{
-    Transport transport;
-    plugin.prepareToPlay (Rig::kSampleRate, Rig::kBlockSize);
-    plugin.reset();
-    return transport.play (plugin, input, Rig::kBlockSize);
-}
 } // namespace
 
 TEST_F (Module, IsListedUnderTheIdentityThatProjectsStore)
@@ -40,8 +35,6 @@ TEST_F (Module, IsListedUnderTheIdentityThatProjectsStore)
     EXPECT_STREQ (maker.vendor, "Brimvalk");
     EXPECT_STREQ (maker.email, "");
     EXPECT_EQ (maker.flags, 16);
-
-    constexpr Steinberg::uint32 BRMK = 0x42524d4b, glt3 = 0x676c7433;
 
     const Steinberg::PClassInfo classes[] = {
         { Steinberg::FUID (0xabcdef01, 0x9182faeb, BRMK, glt3), 0, "Audio Module Class", "Glitmora v3" },
@@ -65,6 +58,23 @@ TEST_F (Module, IsListedUnderTheIdentityThatProjectsStore)
     plugin->prepareToPlay (Rig::kSampleRate, Rig::kBlockSize);
     EXPECT_EQ (plugin->getTailLengthSeconds(), 300.0);
     EXPECT_EQ (plugin->getLatencySamples(), 0);
+}
+
+// The Audio Unit and AAX wrappers can't be built without their SDKs, but these are the values that they would get.
+TEST (Identity, ReachesTheCompilerForTheOtherFormats)
+{
+    EXPECT_STREQ (JucePlugin_Desc, "circuit-bent filter");
+    EXPECT_EQ (JucePlugin_VersionCode, 0x30000);
+
+    EXPECT_STREQ (JUCE_STRINGIFY (JucePlugin_AUMainType), "'aufx'");
+    EXPECT_STREQ (JUCE_STRINGIFY (JucePlugin_AUExportPrefix) "Factory", "BrimvalkGlitmora3AUFactory");
+    EXPECT_EQ (JucePlugin_AUManufacturerCode, BRMK);
+    EXPECT_EQ (JucePlugin_AUSubType, glt3);
+
+    EXPECT_STREQ (JUCE_STRINGIFY (JucePlugin_AAXIdentifier), "example.brimvalk.Glitmora3");
+    EXPECT_EQ (JucePlugin_AAXCategory, 48);
+    EXPECT_EQ (JucePlugin_AAXManufacturerCode, BRMK);
+    EXPECT_EQ (JucePlugin_AAXProductId, glt3);
 }
 
 TEST_F (Module, ListsItsParametersInOrderWithTheirTexts)
@@ -126,7 +136,7 @@ TEST_F (Module, PlaysLikeTheProcessorInItsThreeLayoutsAndRefusesOthers)
 
         auto input = makeLoop (Rig::kSampleRate, 4096);
         input.setSize (outputs, input.getNumSamples(), true);
-        const auto output = playThrough (*instance, input);
+        const auto output = playThrough (*instance, { input, Rig::kSampleRate });
 
         EXPECT_GT (peakOf (output), 0.1f);
         EXPECT_EQ (maxDifference (output, rig.play (input)), 0.0f) << inputs << " to " << outputs;
@@ -144,7 +154,7 @@ TEST_F (Module, CarriesItsStateIntoASecondInstance)
             parameter->setValueNotifyingHost (random.nextFloat());
 
     // The host hands changes over with the next block.
-    const auto output = playThrough (*plugin, input);
+    const auto output = playThrough (*plugin, { input, Rig::kSampleRate });
     juce::MemoryBlock state;
     plugin->getStateInformation (state);
 
@@ -155,7 +165,7 @@ TEST_F (Module, CarriesItsStateIntoASecondInstance)
         EXPECT_EQ (second->getParameters()[i]->getCurrentValueAsText(), parameters[i]->getCurrentValueAsText());
 
     EXPECT_GT (maxDifference (output, Rig().play (input)), 0.1f);
-    EXPECT_EQ (maxDifference (playThrough (*second, input), output), 0.0f);
+    EXPECT_EQ (maxDifference (playThrough (*second, { input, Rig::kSampleRate }), output), 0.0f);
 }
 
 TEST_F (Module, OpensClosesAndReopensTheWindowsOfTwoInstances)
@@ -198,6 +208,27 @@ TEST (ModuleLifetime, EndsCleanlyAfterAWindowAndCanBeginAgain)
         }
 
         EXPECT_FALSE (isLoaded());
+    }
+}
+#else
+TEST_F (Module, CarriesItsVersionInformation)
+{
+    const auto path = getModuleFile().getFullPathName();
+    std::vector<char> info (GetFileVersionInfoSizeW (path.toWideCharPointer(), nullptr));
+    ASSERT_TRUE (GetFileVersionInfoW (path.toWideCharPointer(), 0, (DWORD) info.size(), info.data()));
+
+    const std::pair<std::string, const char*> rows[] = { { "CompanyName", "Brimvalk" },
+                                                         { "FileDescription", "BrimvalkGlitmora3" },
+                                                         { "ProductName", "BrimvalkGlitmora3" },
+                                                         { "FileVersion", "3.0.0" },
+                                                         { "ProductVersion", "3.0.0" } };
+
+    for (const auto& [key, expected] : rows)
+    {
+        void* text = nullptr;
+        UINT length = 0;
+        VerQueryValueA (info.data(), ("\\StringFileInfo\\040904E4\\" + key).c_str(), &text, &length);
+        EXPECT_STREQ (static_cast<const char*> (text), expected) << key;
     }
 }
 #endif

@@ -28,6 +28,13 @@ std::unique_ptr<juce::AudioPluginInstance> loadPlugin()
     return format.createInstanceFromDescription (*descriptions[0], Rig::kSampleRate, Rig::kBlockSize);
 }
 
+Buffer playThrough (juce::AudioPluginInstance& plugin, const Recording& input)
+{
+    plugin.prepareToPlay (input.sampleRate, Rig::kBlockSize);
+    plugin.reset();
+    return Transport().play (plugin, input.samples, Rig::kBlockSize);
+}
+
 PluginWindow::PluginWindow (juce::AudioPluginInstance& plugin, juce::Point<int> position)
     : editor (plugin.createEditorIfNeeded())
 {

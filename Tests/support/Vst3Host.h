@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "Audio.h"
 
 // A small host for the built module, which it knows only through the VST3 interface.
 namespace test
@@ -10,6 +10,9 @@ juce::File getModuleFile();
 
 /** Returns null on failure. The module stays loaded until JUCE shuts down. */
 std::unique_ptr<juce::AudioPluginInstance> loadPlugin();
+
+/** Prepares and resets first, so that no parameter is still gliding. */
+Buffer playThrough (juce::AudioPluginInstance&, const Recording&);
 
 /** The plug-in's window inside one of the host's. */
 class PluginWindow
