@@ -41,7 +41,9 @@ float sanitise (float sample)
 
 float transpose (float frequency, float octaves)
 {
-    return frequency * std::pow (2.0f, octaves);
+    // Below this the power rounds to exactly 1. A depth that glides to 0 never quite arrives there.
+    constexpr float negligibleOctaves = 1e-8f;
+    return std::abs (octaves) < negligibleOctaves ? frequency : frequency * std::pow (2.0f, octaves);
 }
 } // namespace
 

@@ -33,6 +33,10 @@ set_property(TARGET juce_graphics PROPERTY INTERFACE_SOURCES ${shims}/juce_graph
 set_property(SOURCE ${shims}/juce_graphics.cpp PROPERTY INCLUDE_DIRECTORIES ${graphics})
 target_compile_definitions(juce_graphics INTERFACE JUCE_USE_DIRECTWRITE=0)
 
+# xsimd is portable, but the Linux headers that lie beside it must stay out of sight.
+file(CREATE_LINK /usr/include/xsimd ${shims}/xsimd SYMBOLIC)
+set(XSIMD_INCLUDE_DIR ${shims})
+
 if(GLITMORA_TESTS)
     add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
 endif()

@@ -2,6 +2,8 @@
 
 #include "MathConstants.h"
 
+#include <xsimd/xsimd.hpp>
+
 #include <cmath>
 
 namespace brimvalk
@@ -10,6 +12,52 @@ namespace
 {
 constexpr float kOversampling = 4.0f;
 constexpr float kOversamplingCutoff = 17500.0f;
+
+// The four oversampling filters run side by side, one in each lane of a SIMD register.
+using Lanes = xsimd::make_sized_batch_t<float, 4>;
+using LaneFilter = BasicOversamplingFilter<Lanes>;
+using LaneValues = std::array<float, Lanes::size>;
+using Filters = std::array<OversamplingFilter*, Lanes::size>;
+
+struct Step
+{
+    StereoSample upsampled, downsampled;
+};
+
+LaneValues split (Lanes lanes)
+{
+    LaneValues values;
+    lanes.store_unaligned (values.data());
+    return values;
+}
+
+/** The filters must share one coefficient. */
+LaneFilter gather (const Filters& filters)
+{
+    LaneFilter lanes;
+    lanes.coefficient = filters[0]->coefficient;
+
+    for (size_t i = 0; i < lanes.sections.size(); ++i)
+    {
+        const auto &a = filters[0]->sections[i], &b = filters[1]->sections[i];
+        const auto &c = filters[2]->sections[i], &d = filters[3]->sections[i];
+        lanes.sections[i] = { { a.lowPass, b.lowPass, c.lowPass, d.lowPass },
+                              { a.bandPass, b.bandPass, c.bandPass, d.bandPass } };
+    }
+
+    return lanes;
+}
+
+void scatter (const LaneFilter& lanes, const Filters& filters)
+{
+    for (size_t i = 0; i < lanes.sections.size(); ++i)
+    {
+        const auto lowPass = split (lanes.sections[i].lowPass), bandPass = split (lanes.sections[i].bandPass);
+
+        for (size_t lane = 0; lane < Lanes::size; ++lane)
+            filters[lane]->sections[i] = { lowPass[lane], bandPass[lane] };
+    }
+}
 } // namespace
 
 void CircuitBentStage::prepare (float sampleRate)
@@ -19,6 +67,7 @@ void CircuitBentStage::prepare (float sampleRate)
 
     const float gain = std::sin (kOversamplingCutoff * (float) (kPi / 2.0 * period));
     upsamplerLeft = upsamplerRight = downsamplerLeft = downsamplerRight = { gain, {} };
+    pendingSteps = {};
 
     gate.prepare (sampleRate);
 }
@@ -38,24 +87,33 @@ StereoSample CircuitBentStage::processSample (float inputLeft,
                                               float resonance,
                                               int mode)
 {
-    const auto channel = [&] (auto& upsampler, auto& filter, auto& downsampler, float input, float cutoff)
-    {
-        const auto step = [&] (float x)
-        {
-            const float driven = kOversampling * upsampler.processSample (x);
-            return downsampler.processSample (filter.processSample (driven, cutoff, resonance, mode));
-        };
+    const Filters filters { &upsamplerLeft, &upsamplerRight, &downsamplerLeft, &downsamplerRight };
+    auto lanes = gather (filters);
 
-        const float kept = step (input);
-        step (0.0f);
-        step (0.0f);
-        step (0.0f);
-        return kept;
+    const auto step = [&] (StereoSample toUpsample, StereoSample toDownsample) -> Step
+    {
+        const auto out =
+            split (lanes.processSample ({ toUpsample.left, toUpsample.right, toDownsample.left, toDownsample.right }));
+        return { { out[0], out[1] }, { out[2], out[3] } };
     };
 
-    const float envelope = gate.processSample (std::abs (inputLeft + inputRight), gateDecibels);
+    // The gain makes up for the three zeros that follow each input sample.
+    const auto bend = [&] (StereoSample x) -> StereoSample
+    {
+        return { filterLeft.processSample (kOversampling * x.left, cutoffLeft, resonance, mode),
+                 filterRight.processSample (kOversampling * x.right, cutoffRight, resonance, mode) };
+    };
 
-    return { envelope * channel (upsamplerLeft, filterLeft, downsamplerLeft, inputLeft, cutoffLeft),
-             envelope * channel (upsamplerRight, filterRight, downsamplerRight, inputRight, cutoffRight) };
+    // Of a sample's four steps only the first is heard. So the downsamplers can run three steps behind, beside the
+    // upsamplers instead of waiting for them, and still deliver that step in time.
+    const auto first = step ({ inputLeft, inputRight }, pendingSteps[0]);
+    const auto second = step ({}, pendingSteps[1]);
+    const auto third = step ({}, pendingSteps[2]);
+    const auto fourth = step ({}, bend (first.upsampled));
+    pendingSteps = { bend (second.upsampled), bend (third.upsampled), bend (fourth.upsampled) };
+    scatter (lanes, filters);
+
+    const float envelope = gate.processSample (std::abs (inputLeft + inputRight), gateDecibels);
+    return { envelope * fourth.downsampled.left, envelope * fourth.downsampled.right };
 }
 } // namespace brimvalk

@@ -39,5 +39,8 @@ private:
     CircuitBentFilter filterLeft, filterRight;
     OversamplingFilter upsamplerLeft, upsamplerRight, downsamplerLeft, downsamplerRight;
     Gate gate;
+
+    /** What the circuit-bent filters gave for the last sample's three later steps, yet to enter the downsamplers. */
+    std::array<StereoSample, 3> pendingSteps {};
 };
 } // namespace brimvalk

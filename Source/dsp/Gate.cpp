@@ -25,7 +25,13 @@ float Gate::processSample (float level, float thresholdDecibels)
     // Aiming below zero brings the exponential release to true silence in finite time.
     constexpr float releaseTarget = -0.01f;
 
-    if (level > std::pow (10.0f, thresholdDecibels * 0.1f))
+    if (thresholdDecibels != decibels)
+    {
+        decibels = thresholdDecibels;
+        threshold = std::pow (10.0f, decibels * 0.1f);
+    }
+
+    if (level > threshold)
         state = Attack;
 
     switch (state)

@@ -32,5 +32,8 @@ struct Gate
     float holdCounter = 0.0f;
     float holdLength = 0.0f;
     float releaseCoefficient = 0.0f;
+
+    /** The latest threshold in both units, since it rarely changes and a power is slow. */
+    float decibels = 0.0f, threshold = 1.0f;
 };
 } // namespace brimvalk

@@ -20,11 +20,17 @@ void ModulationSmoother::processBlock (const float* input, float* output, int nu
         primed = kPrimed;
     }
 
+    // Locals stay in registers, whereas the compiler must assume that the output overlaps the members.
+    float first = stage1, second = stage2;
+
     for (int i = 0; i < numSamples; ++i)
     {
-        stage1 += (input[i] - stage1) * coefficient;
-        stage2 += (stage1 - stage2) * coefficient;
-        output[i] = stage2;
+        first += (input[i] - first) * coefficient;
+        second += (first - second) * coefficient;
+        output[i] = second;
     }
+
+    stage1 = first;
+    stage2 = second;
 }
 } // namespace brimvalk

@@ -7,16 +7,17 @@ namespace brimvalk
 /** The eight-pole low-pass on either side of the oversampled filter: four Chamberlin sections with a damping of 1.
 
     Each section takes two steps a sample, which keeps it stable and in tune close to the host's Nyquist frequency.
+    A Sample is a float, or a SIMD register that runs one filter in each of its lanes.
 */
-struct OversamplingFilter
+template <typename Sample>
+struct BasicOversamplingFilter
 {
     struct Section
     {
-        float lowPass = 0.0f;
-        float bandPass = 0.0f;
+        Sample lowPass, bandPass;
     };
 
-    float processSample (float x)
+    Sample processSample (Sample x)
     {
         for (auto& [lp, bp] : sections)
         {
@@ -30,7 +31,9 @@ struct OversamplingFilter
         return x;
     }
 
-    float coefficient = 0.0f;
+    Sample coefficient {};
     std::array<Section, 4> sections {};
 };
+
+using OversamplingFilter = BasicOversamplingFilter<float>;
 } // namespace brimvalk

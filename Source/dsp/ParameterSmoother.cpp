@@ -21,13 +21,16 @@ void ParameterSmoother::processBlock (float target, float* output, int numSample
         primed = kPrimed;
     }
 
-    if (current == target)
+    const auto stepFrom = [target, c = coefficient] (float value) { return value + (target - value) * c; };
+
+    // Not a test for the target itself: rounding stalls the glide a little short of it.
+    if (stepFrom (current) == current)
     {
-        std::fill_n (output, numSamples, target);
+        std::fill_n (output, numSamples, current);
         return;
     }
 
     for (int i = 0; i < numSamples; ++i)
-        output[i] = current = current + (target - current) * coefficient;
+        output[i] = current = stepFrom (current);
 }
 } // namespace brimvalk
