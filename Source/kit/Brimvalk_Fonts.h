@@ -7,7 +7,7 @@ namespace brimvalk
 /** The two embedded faces and their sizes. Hold them through SharedFonts, never in a static.
 
     A font built while the module loads crashes the host on Linux, since JUCE reads the font configuration before its
-    own globals exist, and one that outlives the last window is still there when JUCE shuts down.
+    own globals exist, and one in a function-local static is reported as a leak when the module unloads.
 */
 struct Fonts
 {

@@ -72,6 +72,8 @@ TEST_F (Drawing, EveryTextFitsInTheEmbeddedFaces)
         }
     };
 
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return labelsOf ({ kColumn2, kLfo1Row }).contains ("BPM"); }));
+
     for (int step = 0; step <= 14; ++step)
     {
         for (auto* parameter : rig.processor.getParameters())
@@ -83,24 +85,41 @@ TEST_F (Drawing, EveryTextFitsInTheEmbeddedFaces)
     for (const auto* line : { "Frequency", "Oscillator" })
         EXPECT_LT (fonts->section.getStringWidth (line), 63) << line;
 
-    // A glyph that a face lacks is borrowed from the system or drawn as the box that stands for any missing one.
-    for (const auto& [font, character] : { std::pair { fonts->label, 0xb0 }, { fonts->selector, 0xd7 } })
+    EXPECT_LT (fonts->time.getStringWidth ("32"), 30);
+
+    const auto outlineOf = [] (const juce::Font& font, juce::juce_wchar character)
     {
-        juce::Array<int> glyphs;
-        juce::Array<float> offsets;
-        font.getGlyphPositions (juce::String::charToString ((juce::juce_wchar) character), glyphs, offsets);
-        EXPECT_GT (glyphs.getFirst(), 0);
-        EXPECT_TRUE (font.getTypefaceName().startsWith ("Cantarell")) << font.getTypefaceName();
-    }
+        juce::GlyphArrangement glyphs;
+        glyphs.addLineOfText (font, juce::String::charToString (character), 0.0f, 0.0f);
+        juce::Path outline;
+        glyphs.createPath (outline);
+        return outline.toString();
+    };
+
+    constexpr juce::juce_wchar degreeSign = 0xb0, multiplicationSign = 0xd7, missing = 0xf8f0;
+    EXPECT_NE (outlineOf (fonts->label, degreeSign), outlineOf (fonts->label, missing));
+    EXPECT_NE (outlineOf (fonts->selector, multiplicationSign), outlineOf (fonts->selector, missing));
 }
 
-TEST_F (Drawing, TheFacesLiveOnlyWhileAWindowDoes)
+TEST_F (Drawing, TheFacesAreSharedWhileAWindowIsOpenAndLetGoAfterIt)
 {
-    const auto countHolders = [] { return brimvalk::SharedFonts().getReferenceCount() - 1; };
+    const auto face = brimvalk::SharedFonts()->bold.getTypefacePtr();
+    EXPECT_EQ (brimvalk::SharedFonts()->bold.getTypefacePtr(), face);
 
-    EXPECT_GT (countHolders(), 0);
     window.reset();
-    EXPECT_EQ (countHolders(), 0);
+    EXPECT_NE (brimvalk::SharedFonts()->bold.getTypefacePtr(), face);
+}
+
+TEST_F (Drawing, BipolarKnobsHaveACentreMarkAndTheSlopeItsSign)
+{
+    rig.set ({ { "LFO1Sync", 0.0f }, { "LFO2Sync", 0.0f }, { "MMFSlope", 1.0f } });
+
+    for (const int y : { kCbfRow, kLfo1Row, kMmfRow, kLfo2Row })
+        for (const int x : { kColumn1, kColumn2, kColumn5 })
+            EXPECT_EQ (colourAt ({ x, y - 32 }) != kBackground, y == kLfo1Row || y == kLfo2Row) << x << ", " << y;
+
+    // A lone digit doesn't reach this far to the right.
+    EXPECT_LT (topOfInk (kColumn3 + 5, kMmfRow - 8, kMmfRow + 8), kMmfRow + 8);
 }
 
 TEST_F (Drawing, ControlsTakeTheColourOfTheirRow)
@@ -127,7 +146,11 @@ TEST_F (Drawing, BothConnectorsAreDarkYellowAtZeroDepthOnly)
     const Place first (115, kLfo1Row - 48), second (115, kLfo2Row - 48);
     const auto dim = colourAt (first);
 
-    EXPECT_NE (dim, kBackground);
+    // The line covers half of this pixel, and the colour is 15 % opaque.
+    const auto expected =
+        juce::Colour::fromString (kBackground).interpolatedWith (juce::Colour::fromString (kYellow), 0.075f);
+    EXPECT_NEAR (juce::Colour::fromString (dim).getGreen(), expected.getGreen(), 2);
+    EXPECT_NEAR (juce::Colour::fromString (dim).getBlue(), expected.getBlue(), 2);
     EXPECT_EQ (colourAt (second), dim);
 
     rig.set ({ { "LFO2Depth", 0.01f } });

@@ -88,7 +88,7 @@ juce::String answerDialog (const juce::File& answer = {})
         browser->setFileName (answer.getFileName());
     }
 
-    dialog->exitModalState (answer != juce::File() ? 1 : 0);
+    findDescendant<juce::TextButton> (dialog, answer != juce::File() ? browser->getActionVerb() : "Cancel")->onClick();
     runMessageLoop (20);
     return description;
 }
@@ -118,9 +118,10 @@ TEST_F (PresetBrowser, SavesFromADialogThatStartsInTheUserFolder)
     EXPECT_EQ (mine.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 0);
     EXPECT_EQ (takeWarning(), "");
 
+    writeText (mine, "replaced without a question");
     click (kSave);
     answerDialog (mine);
-    EXPECT_TRUE (mine.existsAsFile());
+    EXPECT_TRUE (mine.loadFileAsString().contains ("CBFCutoff"));
     EXPECT_EQ (rig.presets.getCurrentPresetFile(), mine);
 }
 

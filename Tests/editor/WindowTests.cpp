@@ -121,5 +121,5 @@ TEST_F (Window, ClosesAndReopensWhileAnotherThreadAutomatesTheSwitches)
     automation.join();
 
     EXPECT_TRUE (runMessageLoopUntil ([this] { return getRateControls() == "Frequency Rate"; }));
-    EXPECT_EQ (rig.presets.getCurrentPresetName(), "Default");
+    EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0) << "a dialog goes away with its window";
 }
