@@ -17,6 +17,10 @@ constexpr float kMaxCutoff = 20000.0f;
 constexpr float kOctavesAtFullDepth = 8.0f;
 constexpr double kHistoryEntriesPerSecond = 25.0;
 
+// Validators try rates such as 1234 Hz, and below about 2.2 kHz the oversampling filters are unstable.
+constexpr double kMinSampleRate = 4000.0;
+constexpr double kMaxSampleRate = 1e7;
+
 HostPosition readHostPosition (const juce::AudioPlayHead* playHead)
 {
     const auto info = playHead != nullptr ? playHead->getPosition() : juce::nullopt;
@@ -61,6 +65,7 @@ void BrimvalkTemplateAudioProcessor::prepareToPlay (double sampleRate, int maxim
         buffer->resize ((size_t) std::max (maximumExpectedSamplesPerBlock, 1));
     // clang-format on
 
+    sampleRate = sampleRate >= kMinSampleRate ? std::min (sampleRate, kMaxSampleRate) : kMinSampleRate;
     const auto fs = (float) sampleRate;
 
     levelFollower.prepare (fs);

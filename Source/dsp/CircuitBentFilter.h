@@ -7,8 +7,8 @@ namespace brimvalk
 {
 /** A two-state filter with its feedback miswired: it grows on its own, and a state that leaves -1..1 snaps to zero.
 
-    Those resets are the sound, and they bound the output whatever the settings. They also make it chaotic: a change
-    in the last bit of any term is soon audible, so the order of the arithmetic must stay as it is.
+    Those resets are the sound, and they bound the output for any finite settings. They also make it chaotic: a
+    change in the last bit of any term is soon audible, so the order of the arithmetic must stay as it is.
 */
 struct CircuitBentFilter
 {

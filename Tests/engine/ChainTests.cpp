@@ -81,6 +81,19 @@ TEST_F (Chain, SoundsSaneAtEverySampleRate)
             EXPECT_TRUE (isSaneSound (Rig (settings, rate).play (makeLoop (rate, (int) rate / 2)))) << rate;
 }
 
+TEST_F (Chain, SurvivesSampleRatesThatNoSoundCardHas)
+{
+    for (const double rate : std::initializer_list<double> { 1234.5678, 0.0, -48000.0, kInfinity, kNaN })
+    {
+        Rig rig (kHeavySettings);
+        rig.processor.prepareToPlay (rate, Rig::kBlockSize);
+        EXPECT_TRUE (std::isfinite (peakOf (rig.play (loop)))) << rate;
+
+        rig.prepare (Rig::kSampleRate, Rig::kBlockSize);
+        EXPECT_TRUE (isSaneSound (rig.play (loop))) << "after " << rate;
+    }
+}
+
 TEST_F (Chain, TakesSamplesThatAreNotFiniteAsZero)
 {
     const Settings halfDry { { "DryWetMix", 50.0f } };
