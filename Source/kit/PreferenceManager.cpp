@@ -1,6 +1,7 @@
 #include "PreferenceManager.h"
 
 #include "ProductConstants.h"
+#include "UntrustedXml.h"
 
 namespace brimvalk
 {
@@ -17,7 +18,7 @@ PreferenceManager::PreferenceManager() : manufacturer (kManufacturer), product (
 
 void PreferenceManager::setPreference (const juce::String& key, double value)
 {
-    if (auto* settings = applicationProperties.getUserSettings(); settings->isValidFile())
+    if (auto* settings = getSettings())
     {
         settings->setValue (key, value);
         settings->saveIfNeeded();
@@ -26,7 +27,23 @@ void PreferenceManager::setPreference (const juce::String& key, double value)
 
 double PreferenceManager::getPreference (const juce::String& key, double defaultValue)
 {
-    const auto* settings = applicationProperties.getUserSettings();
-    return settings->isValidFile() ? settings->getDoubleValue (key, defaultValue) : defaultValue;
+    const auto* settings = getSettings();
+    return settings != nullptr ? settings->getDoubleValue (key, defaultValue) : defaultValue;
+}
+
+juce::PropertiesFile* PreferenceManager::getSettings()
+{
+    const auto isSafe = [this] (bool forAllUsers)
+    {
+        auto options = applicationProperties.getStorageParameters();
+        options.commonToAllUsers = forAllUsers;
+        return readUntrustedFile (options.getDefaultFile()).has_value();
+    };
+
+    // JUCE parses both files at the first request for either.
+    if (! isReadable.has_value())
+        isReadable = isSafe (false) && isSafe (true) && applicationProperties.getUserSettings()->isValidFile();
+
+    return *isReadable ? applicationProperties.getUserSettings() : nullptr;
 }
 } // namespace brimvalk

@@ -2,6 +2,8 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <optional>
+
 namespace brimvalk
 {
 /** The user's settings file, which outlives instances and projects. For the message thread only.
@@ -21,8 +23,12 @@ public:
     double getPreference (const juce::String& key, double defaultValue);
 
 private:
+    /** Null if the settings can't be read. */
+    juce::PropertiesFile* getSettings();
+
     const juce::String manufacturer, product;
     juce::ApplicationProperties applicationProperties;
+    std::optional<bool> isReadable;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PreferenceManager)
 };

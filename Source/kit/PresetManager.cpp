@@ -4,6 +4,7 @@
 #include "UntrustedXml.h"
 
 #include <cmath>
+#include <optional>
 
 namespace brimvalk
 {
@@ -33,21 +34,34 @@ bool writeCompletely (const juce::XmlElement& xml, const juce::File& file)
            && copy.overwriteTargetFileWithTemporary();
 }
 
-/** Takes over identifiers and finite values only. A parameter that is left without a value gets its default. */
+std::optional<double> readFiniteNumber (const juce::String& text)
+{
+    // JUCE's reader overflows an int on a long exponent, which one damaged decimal point is enough to make.
+    constexpr int longestExponent = 4; // with its sign
+
+    if (text.isEmpty() || text.trim().fromFirstOccurrenceOf ("e", false, true).length() > longestExponent)
+        return {};
+
+    const double number = text.getDoubleValue();
+    return std::isfinite (number) ? std::optional (number) : std::nullopt;
+}
+
+/** Takes over only the last finite value of each identifier. A parameter that is left without one gets its default. */
 juce::ValueTree toParameterTree (const juce::XmlElement& xml)
 {
     juce::ValueTree tree (PresetManager::kStateType);
 
     for (const auto* child : xml.getChildIterator())
     {
-        const double value = child->getDoubleAttribute (kValueProperty, std::numeric_limits<double>::quiet_NaN());
+        const auto value = readFiniteNumber (child->getStringAttribute (kValueProperty));
 
-        if (! std::isfinite (value))
+        if (! value.has_value())
             continue;
 
         juce::ValueTree entry (kParameterType);
         entry.setProperty (kIdProperty, child->getStringAttribute (kIdProperty), nullptr);
-        entry.setProperty (kValueProperty, value, nullptr);
+        entry.setProperty (kValueProperty, *value, nullptr);
+        tree.removeChild (tree.getChildWithProperty (kIdProperty, entry[kIdProperty]), nullptr);
         tree.appendChild (entry, nullptr);
     }
 

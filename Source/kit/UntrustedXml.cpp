@@ -8,8 +8,10 @@ namespace brimvalk
 {
 namespace
 {
-/** Our own documents are three deep. */
+// Our own documents are three deep and under 2 kB. The size bounds the steps in JUCE that take quadratic time.
 constexpr int kMaxDepth = 64;
+constexpr int kMaxBytes = 64 * 1024;
+
 constexpr auto kNotFound = std::string_view::npos;
 
 bool startsWith (std::string_view text, std::string_view prefix)
@@ -83,8 +85,8 @@ bool isSafeToParse (const juce::String& document)
             length = measureDelimited (text, "<!--", "-->");
         else if (startsWith (text, "<![CDATA["))
             length = measureDelimited (text, "<![CDATA[", "]]>");
-        else if (startsWith (text, "<?"))
-            length = measureDelimited (text, "<?", "?>");
+        else if (startsWith (text, "<?")) // inside an element, one with text after it makes JUCE loop for ever
+            length = depth == 0 ? measureDelimited (text, "<?", "?>") : kNotFound;
         else if (length = measureTag (text); length != kNotFound)
             depth += depthChangeOf (text.substr (0, length));
 
@@ -98,11 +100,19 @@ bool isSafeToParse (const juce::String& document)
 }
 } // namespace
 
+std::optional<juce::String> readUntrustedFile (const juce::File& file)
+{
+    if (file.getSize() > kMaxBytes)
+        return {};
+
+    const auto text = file.loadFileAsString();
+    return isSafeToParse (text) ? std::optional (text) : std::nullopt;
+}
+
 std::unique_ptr<juce::XmlElement> parseUntrustedFile (const juce::File& file)
 {
     // Parsed as a string, a document has no folder from which to pull in other files.
-    const auto text = file.loadFileAsString();
-    return isSafeToParse (text) ? juce::parseXML (text) : nullptr;
+    return juce::parseXML (readUntrustedFile (file).value_or (""));
 }
 
 std::unique_ptr<juce::XmlElement> parseUntrustedState (const void* data, int sizeInBytes)
@@ -118,7 +128,7 @@ std::unique_ptr<juce::XmlElement> parseUntrustedState (const void* data, int siz
     const int length = juce::jlimit (0, sizeInBytes - headerSize, statedLength);
     const auto* text = bytes + headerSize;
 
-    if (! juce::CharPointer_UTF8::isValidString (text, length)
+    if (length > kMaxBytes || ! juce::CharPointer_UTF8::isValidString (text, length)
         || ! isSafeToParse (juce::String::fromUTF8 (text, length)))
         return nullptr;
 

@@ -21,13 +21,16 @@ TEST_F (Preferences, AreWrittenAtOnceAndReachLaterInstances)
 
 TEST_F (Preferences, NeitherUseNorOverwriteADamagedFile)
 {
-    writeText (settingsFile, "not settings");
-
+    for (const auto* text : { "not settings", "<PROPERTIES><?x?>hangs the parser</PROPERTIES>" })
     {
-        PreferenceManager preferences;
-        preferences.setPreference ("EditorScale", 1.4);
-        EXPECT_EQ (preferences.getPreference ("EditorScale", 1.0), 1.0);
-    }
+        writeText (settingsFile, text);
 
-    EXPECT_EQ (settingsFile.loadFileAsString(), "not settings");
+        {
+            PreferenceManager preferences;
+            preferences.setPreference ("EditorScale", 1.4);
+            EXPECT_EQ (preferences.getPreference ("EditorScale", 1.0), 1.0);
+        }
+
+        EXPECT_EQ (settingsFile.loadFileAsString(), text);
+    }
 }

@@ -87,7 +87,9 @@ TEST_F (State, GivesDefaultsForValuesThatAreMissingOrNotNumbersAndClampsTheRest)
     rig.set ({ { "LFO1Sync", 0.0f } });
     rig.restoreState (wrap (stateWith (R"(<PARAM id="MMFCutoff" value="nan"/><PARAM id="MMFSlope" value="-nan"/>
                                           <PARAM id="LFO1Sync" value="NaN"/><PARAM id="LFO1Depth"/> stray text
-                                          <PARAM id="CBFLevel" value="1e300"/><PARAM id="Unknown" value="1"/>)")));
+                                          <PARAM id="LFO2Depth" value="5e4294967297"/>
+                                          <PARAM id="CBFLevel" value="25"/><PARAM id="CBFLevel" value="1e300"/>
+                                          <PARAM id="Unknown" value="1"/>)")));
 
     EXPECT_EQ (rig.getAll(), Rig ({ { "CBFLevel", 100.0f } }).getAll());
     EXPECT_FALSE (rig.presets.createStateXml().toString().containsIgnoreCase ("nan\""));
@@ -107,7 +109,8 @@ TEST_F (State, AppliesTheParametersAndThePresetPathIndependently)
 
 TEST_F (State, IgnoresBlocksThatAreDamagedForeignOrHostile)
 {
-    constexpr int deep = 200000;
+    // Enough to be refused for its depth, but not for its size.
+    constexpr int deep = 1000;
     const auto good = stateWith ("");
 
     const std::pair<const char*, juce::MemoryBlock> rows[] = {
@@ -119,6 +122,9 @@ TEST_F (State, IgnoresBlocksThatAreDamagedForeignOrHostile)
         { "not XML", wrap ("Glitmora") },
         { "not UTF-8", wrap (stateWith ("") + "\xf0") },
         { "another root", wrap (R"(<brimvalk presetPath="/Other.bk"><Parameters/></brimvalk>)") },
+        { "deep enough to overflow a stack", wrap (stateWith (nested ("<a>", 200000))) },
+        { "huge", wrap (stateWith (std::string (100000, ' '))) },
+        { "instruction before text", wrap (stateWith ("<?x?>text")) },
         { "deep", wrap (stateWith (nested ("<a>", deep))) },
         { "deep behind quotes", wrap (stateWith (nested ("<a b='/>'>", deep))) },
         { "deep behind comments", wrap (stateWith (nested ("<a><!-- > </a> -->", deep))) },
