@@ -19,9 +19,12 @@ using LaneFilter = BasicOversamplingFilter<Lanes>;
 using LaneValues = std::array<float, Lanes::size>;
 using Filters = std::array<OversamplingFilter*, Lanes::size>;
 
-struct Step
+enum Lane : size_t
 {
-    StereoSample upsampled, downsampled;
+    upLeft,
+    upRight,
+    downLeft,
+    downRight
 };
 
 LaneValues split (Lanes lanes)
@@ -90,18 +93,17 @@ StereoSample CircuitBentStage::processSample (float inputLeft,
     const Filters filters { &upsamplerLeft, &upsamplerRight, &downsamplerLeft, &downsamplerRight };
     auto lanes = gather (filters);
 
-    const auto step = [&] (StereoSample toUpsample, StereoSample toDownsample) -> Step
+    const auto step = [&] (StereoSample up, StereoSample down)
     {
-        const auto out =
-            split (lanes.processSample ({ toUpsample.left, toUpsample.right, toDownsample.left, toDownsample.right }));
-        return { { out[0], out[1] }, { out[2], out[3] } };
+        const Lanes input { up.left, up.right, down.left, down.right };
+        return split (lanes.processSample (input));
     };
 
     // The gain makes up for the three zeros that follow each input sample.
-    const auto bend = [&] (StereoSample x) -> StereoSample
+    const auto bend = [&] (const LaneValues& x) -> StereoSample
     {
-        return { filterLeft.processSample (kOversampling * x.left, cutoffLeft, resonance, mode),
-                 filterRight.processSample (kOversampling * x.right, cutoffRight, resonance, mode) };
+        return { filterLeft.processSample (kOversampling * x[upLeft], cutoffLeft, resonance, mode),
+                 filterRight.processSample (kOversampling * x[upRight], cutoffRight, resonance, mode) };
     };
 
     // Of a sample's four steps only the first is heard. So the downsamplers can run three steps behind, beside the
@@ -109,11 +111,11 @@ StereoSample CircuitBentStage::processSample (float inputLeft,
     const auto first = step ({ inputLeft, inputRight }, pendingSteps[0]);
     const auto second = step ({}, pendingSteps[1]);
     const auto third = step ({}, pendingSteps[2]);
-    const auto fourth = step ({}, bend (first.upsampled));
-    pendingSteps = { bend (second.upsampled), bend (third.upsampled), bend (fourth.upsampled) };
+    const auto fourth = step ({}, bend (first));
+    pendingSteps = { bend (second), bend (third), bend (fourth) };
     scatter (lanes, filters);
 
     const float envelope = gate.processSample (std::abs (inputLeft + inputRight), gateDecibels);
-    return { envelope * fourth.downsampled.left, envelope * fourth.downsampled.right };
+    return { envelope * fourth[downLeft], envelope * fourth[downRight] };
 }
 } // namespace brimvalk
