@@ -140,6 +140,9 @@ void Brimvalk_Editor::followSyncSwitches()
 
 void Brimvalk_Editor::buttonClicked (juce::Button* button)
 {
+    if (button != &scaleUpButton && button != &scaleDownButton)
+        return;
+
     editorInfo.setScale (editorInfo.scale + (button == &scaleUpButton ? editorInfo.scaleStep : -editorInfo.scaleStep));
     preferenceManager.setPreference (Brimvalk_EditorInfo::kScalePreference, (double) editorInfo.scale);
 }
