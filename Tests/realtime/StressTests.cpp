@@ -24,8 +24,8 @@ void disturbTransport (Transport& transport, juce::Random& random)
     transport.timeInSamples = random.nextInt();
 }
 
-/** Plays a short session at a random rate and returns its peak. */
-float playSession (Rig& rig, juce::Random& random)
+/** Plays a few takes at a random rate and returns their peak. */
+float playTakes (Rig& rig, juce::Random& random)
 {
     const double rate = pick (random, { 8000.0, 22050.0, 44100.0, 48000.0, 96000.0, 384000.0 });
     rig.prepare (rate, 1 + random.nextInt (1024));
@@ -67,49 +67,52 @@ void damage (juce::MemoryBlock& state, juce::Random& random)
         default: break;
     }
 }
+
+/** Returns the peak. */
+float playForThreeSeconds (Rig& rig)
+{
+    const auto end = juce::Time::getMillisecondCounterHiRes() + 3000.0;
+    juce::Random random (1);
+    float peak = 0.0f;
+
+    while (juce::Time::getMillisecondCounterHiRes() < end)
+        peak = std::max (peak, playTakes (rig, random));
+
+    return peak;
+}
+
+/** Returns the number of restores. */
+int saveAndRestoreWhile (const std::atomic<bool>& isPlaying, Rig& rig)
+{
+    juce::Random random (2);
+    auto earlier = rig.saveState();
+    int count = 0;
+
+    for (; isPlaying; ++count)
+    {
+        auto state = std::exchange (earlier, rig.saveState());
+        damage (state, random);
+        rig.restoreState (state);
+    }
+
+    return count;
+}
 } // namespace
 
 TEST_F (Stress, AudioStaysFiniteWhileAnotherThreadSavesAndRestores)
 {
     Rig rig;
     std::atomic<bool> isPlaying { true };
-
-    auto restores = std::async (std::launch::async,
-                                [&]
-                                {
-                                    juce::Random random (2);
-                                    auto earlier = rig.saveState();
-                                    int count = 0;
-
-                                    for (; isPlaying; ++count)
-                                    {
-                                        auto state = std::exchange (earlier, rig.saveState());
-                                        damage (state, random);
-                                        rig.restoreState (state);
-                                    }
-
-                                    return count;
-                                });
-
-    auto peak = std::async (std::launch::async,
-                            [&]
-                            {
-                                const auto end = juce::Time::getMillisecondCounterHiRes() + 3000.0;
-                                juce::Random random (1);
-                                float highest = 0.0f;
-
-                                while (juce::Time::getMillisecondCounterHiRes() < end)
-                                    highest = std::max (highest, playSession (rig, random));
-
-                                isPlaying = false;
-                                return highest;
-                            });
+    auto restores = std::async (std::launch::async, [&] { return saveAndRestoreWhile (isPlaying, rig); });
+    auto audio = std::async (std::launch::async, [&] { return playForThreeSeconds (rig); });
 
     // The message thread has its own share, since JUCE copies the parameters into their tree from a timer.
-    while (isPlaying)
+    while (audio.wait_for (std::chrono::seconds (0)) != std::future_status::ready)
         runMessageLoop (10);
 
-    const float highest = peak.get();
-    EXPECT_TRUE (highest > 0.1f && highest < 1000.0f) << highest;
+    isPlaying = false;
+
+    const float peak = audio.get();
+    EXPECT_TRUE (peak > 0.1f && peak < 1000.0f) << peak;
     EXPECT_GT (restores.get(), 10);
 }
