@@ -4,6 +4,7 @@
 #include "PluginProcessor.h"
 
 #include "dsp/FilterMode.h"
+#include "dsp/Maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,7 @@ void BrimvalkTemplateAudioProcessor::prepareToPlay (double sampleRate, int maxim
         buffer->resize ((size_t) std::max (maximumExpectedSamplesPerBlock, 1));
     // clang-format on
 
-    sampleRate = sampleRate >= kMinSampleRate ? std::min (sampleRate, kMaxSampleRate) : kMinSampleRate;
+    sampleRate = clampUntrusted (sampleRate, kMinSampleRate, kMaxSampleRate);
     const auto fs = (float) sampleRate;
 
     levelFollower.prepare (fs);

@@ -1,6 +1,6 @@
 #include "CircuitBentStage.h"
 
-#include "MathConstants.h"
+#include "Maths.h"
 
 #include <xsimd/xsimd.hpp>
 

@@ -1,13 +1,14 @@
 #include "HostPosition.h"
 
-#include <algorithm>
+#include "Maths.h"
+
 #include <cmath>
 
 namespace brimvalk
 {
 double HostPosition::boundTempo (double beatsPerMinute)
 {
-    return beatsPerMinute >= kMinTempo ? std::min (beatsPerMinute, kMaxTempo) : kMinTempo;
+    return clampUntrusted (beatsPerMinute, kMinTempo, kMaxTempo);
 }
 
 double HostPosition::toResyncPosition (float sampleRate) const

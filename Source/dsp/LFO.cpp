@@ -1,6 +1,6 @@
 #include "LFO.h"
 
-#include "MathConstants.h"
+#include "Maths.h"
 
 #include <cmath>
 
@@ -20,17 +20,6 @@ bool startsAQuarterIn (int waveform)
 {
     return waveform == Waveform::sine || waveform == Waveform::triangle || waveform == Waveform::trapezoid
            || waveform == Waveform::cubic || waveform == Waveform::sCurve;
-}
-
-float cube (float x)
-{
-    return x * x * x;
-}
-
-float fourthPower (float x)
-{
-    const float square = x * x;
-    return square * square;
 }
 
 float triangle (float p)

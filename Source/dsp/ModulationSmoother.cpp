@@ -1,6 +1,6 @@
 #include "ModulationSmoother.h"
 
-#include "MathConstants.h"
+#include "Maths.h"
 
 #include <cmath>
 

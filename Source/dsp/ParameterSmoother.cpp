@@ -1,6 +1,6 @@
 #include "ParameterSmoother.h"
 
-#include "MathConstants.h"
+#include "Maths.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "StateVariableFilter.h"
 
-#include "MathConstants.h"
+#include "Maths.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,6 +1,7 @@
 #include "Brimvalk_Canvas.h"
 
 #include "Brimvalk_Colours.h"
+#include "dsp/Maths.h"
 
 #include <cstdlib>
 
@@ -50,7 +51,7 @@ float Brimvalk_Canvas::getBarDepth (size_t bar) const
     const float position = (float) bar / (float) (kBars - 1);
     const float corner = cutoff * cutoff;
     const float slope = std::sin (juce::MathConstants<float>::pi * (position + 0.5f - corner));
-    const float response = position < corner ? 1.0f : std::max (slope * slope * slope, 0.0f);
+    const float response = position < corner ? 1.0f : std::max (cube (slope), 0.0f);
     const float roughness = 0.13f * resonance;
 
     return 1.0f - 0.03f * envelope[bar] + (roughness - 0.84f) * response - (0.05f + roughness) * noise[bar];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/Maths.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace brimvalk
@@ -13,7 +15,7 @@ struct Brimvalk_EditorInfo
     /** Keeps the scale within its limits, taking a NaN as the smallest, and resizes the window to match. */
     void setScale (float newScale)
     {
-        scale = newScale >= minScale ? std::min (newScale, maxScale) : minScale;
+        scale = clampUntrusted (newScale, minScale, maxScale);
 
         editor->setVisible (false);
         editor->setSize ((int) ((float) width * scale), (int) ((float) height * scale));

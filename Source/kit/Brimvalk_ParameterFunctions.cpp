@@ -1,5 +1,7 @@
 #include "Brimvalk_ParameterFunctions.h"
 
+#include "dsp/Maths.h"
+
 #include <cmath>
 
 namespace brimvalk
@@ -44,15 +46,10 @@ float readHertz (const juce::String& text)
     return (float) (text.getDoubleValue() * scale);
 }
 
-/** Unlike std::clamp this lets no NaN through, and "nan" is a number that can be typed into a host. */
+/** A NaN can get here, since "nan" can be typed into a host. */
 float clamp01 (float x)
 {
-    return x > 0.0f ? std::min (x, 1.0f) : 0.0f;
-}
-
-float cube (float x)
-{
-    return x * x * x;
+    return clampUntrusted (x, 0.0f, 1.0f);
 }
 
 /** From 0..1 to -1..1. */

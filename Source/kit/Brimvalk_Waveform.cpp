@@ -2,6 +2,7 @@
 
 #include "Brimvalk_Colours.h"
 #include "Brimvalk_Drawing.h"
+#include "dsp/Maths.h"
 #include "dsp/Waveform.h"
 
 namespace brimvalk
@@ -15,11 +16,6 @@ constexpr float kTop = 0.0f, kMiddle = 0.5f, kBottom = 1.0f;
 float bipolar (float value)
 {
     return 0.5f - 0.5f * value;
-}
-
-float fourthPower (float x)
-{
-    return juce::square (juce::square (x));
 }
 
 float sine (float t)

@@ -1,5 +1,5 @@
 #include "dsp/CircuitBentStage.h"
-#include "dsp/MathConstants.h"
+#include "dsp/Maths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dsp/MathConstants.h"
+#include "dsp/Maths.h"
 #include "dsp/StateVariableFilter.h"
 
 #include <gtest/gtest.h>
