@@ -188,6 +188,29 @@ TEST_F (Module, OpensClosesAndReopensTheWindowsOfTwoInstances)
     expectWindow (stayingOpen);
 }
 
+// Like many hosts on Linux, ours gives all its windows one run loop. A frozen window keeps its pixels.
+TEST_F (Module, KeepsEitherWindowAliveWhenTheOtherCloses)
+{
+    constexpr int mix = 16;
+
+    for (const size_t closing : { 0u, 1u })
+    {
+        const std::unique_ptr<juce::AudioPluginInstance> instances[] = { loadPlugin(), loadPlugin() };
+        std::optional<PluginWindow> windows[2];
+        windows[0].emplace (*instances[0]);
+        windows[1].emplace (*instances[1], juce::Point (600, 0));
+
+        const size_t staying = 1 - closing;
+        const auto getEndOfMixTravel = [&] { return windows[staying]->takeScreenshot().getPixelAt (464, 412); };
+        ASSERT_EQ (getEndOfMixTravel().toString(), "ff2a2a2a") << "the knob's pointer";
+
+        windows[closing].reset();
+        instances[staying]->getParameters()[mix]->setValueNotifyingHost (0.0f);
+
+        EXPECT_TRUE (runMessageLoopUntil ([&] { return getEndOfMixTravel().toString() == "ffe65758"; })) << closing;
+    }
+}
+
 #if JUCE_LINUX
 TEST (ModuleLifetime, EndsCleanlyAfterAWindowAndCanBeginAgain)
 {

@@ -68,14 +68,16 @@ void runMessageLoop (int milliseconds)
 
 bool runMessageLoopUntil (const std::function<bool()>& condition)
 {
-    for (int attempt = 0; attempt < 1000; ++attempt)
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + 10000.0;
+
+    while (! condition())
     {
-        if (condition())
-            return true;
+        if (juce::Time::getMillisecondCounterHiRes() > deadline)
+            return false;
 
         runMessageLoop (10);
     }
 
-    return false;
+    return true;
 }
 } // namespace test
