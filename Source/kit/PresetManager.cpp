@@ -70,9 +70,9 @@ juce::ValueTree toParameterTree (const juce::XmlElement& xml)
 
 /** On its way back in, a saved value passes through its curve twice, and about one in a thousand comes out a last
     bit off, which the circuit-bent filter makes audible. This bisects for the position that gives what was saved.
-    A value that no position gives, as in a file edited by hand, stays as it was rounded.
+    A value that no position gives, as in a file edited by hand, is rounded the usual way.
 */
-void undoRounding (juce::RangedAudioParameter& parameter, float savedValue)
+float findPosition (const juce::RangedAudioParameter& parameter, float savedValue)
 {
     constexpr int maxHalvings = 40;
     float low = 0.0f, high = 1.0f;
@@ -83,10 +83,27 @@ void undoRounding (juce::RangedAudioParameter& parameter, float savedValue)
         const float heard = parameter.convertFrom0to1 (parameter.convertTo0to1 (parameter.convertFrom0to1 (middle)));
 
         if (heard == savedValue)
-            return parameter.setValueNotifyingHost (middle);
+            return middle;
 
         (heard < savedValue ? low : high) = middle;
     }
+
+    return parameter.convertTo0to1 (savedValue);
+}
+
+/** Gives the audio thread exactly the value in the tree, or else exactly the default. */
+void undoRounding (juce::RangedAudioParameter& parameter, std::atomic<float>& heard, const juce::ValueTree& saved)
+{
+    const float value = saved.getChildWithProperty (kIdProperty, parameter.paramID)
+                            .getProperty (kValueProperty, parameter.convertFrom0to1 (parameter.getDefaultValue()));
+
+    if (heard == value)
+        return;
+
+    parameter.setValueNotifyingHost (findPosition (parameter, value));
+
+    // JUCE 7.0.9 doesn't pass on a change of only the last bit.
+    heard = parameter.convertFrom0to1 (parameter.getValue());
 }
 
 /** A switch that the host set to 0.7 is on already, so JUCE leaves it at 0.7 when a state says on. */
@@ -201,8 +218,15 @@ void PresetManager::loadStateXml (const juce::XmlElement* root)
 
 juce::XmlElement PresetManager::createRootWithParameters() const
 {
+    const auto tree = parameters.copyState();
+
+    // JUCE 7.0.9 can leave the tree a last bit away from what is heard.
+    for (auto entry : tree)
+        if (const auto* heard = parameters.getRawParameterValue (entry[kIdProperty].toString()))
+            entry.setProperty (kValueProperty, heard->load(), nullptr);
+
     juce::XmlElement root (kManufacturer);
-    root.addChildElement (parameters.copyState().createXml().release());
+    root.addChildElement (tree.createXml().release());
     return root;
 }
 
@@ -220,15 +244,9 @@ bool PresetManager::loadParametersFrom (const juce::XmlElement& root)
     const auto saved = toParameterTree (*xml);
     parameters.replaceState (saved.createCopy());
 
-    for (const auto& entry : saved)
-    {
-        const juce::String identifier = entry[kIdProperty];
-        const float value = entry[kValueProperty];
-
-        if (auto* parameter = parameters.getParameter (identifier);
-            parameter != nullptr && *parameters.getRawParameterValue (identifier) != value)
-            undoRounding (*parameter, value);
-    }
+    for (auto* each : parameters.processor.getParameters())
+        if (auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (each))
+            undoRounding (*parameter, *parameters.getRawParameterValue (parameter->paramID), saved);
 
     snapSwitches (parameters.processor);
     return true;

@@ -69,6 +69,30 @@ TEST_F (State, BringsBackEveryValueToTheLastBit)
     EXPECT_EQ (restored.presets.getCurrentPresetPath(), saved.presets.getCurrentPresetPath());
 }
 
+// JUCE 7.0.9 passes over a change this small, on the way to its tree and on the way to the audio thread.
+TEST_F (State, TellsValuesApartThatDifferInTheLastBit)
+{
+    Rig saved, restored;
+
+    for (float position = 0.7f; position < 0.70001f; position = std::nextafter (position, 1.0f))
+    {
+        for (auto* parameter : saved.processor.getParameters())
+            parameter->setValueNotifyingHost (position);
+
+        restored.restoreState (saved.saveState());
+        ASSERT_EQ (restored.getAll(), saved.getAll());
+    }
+
+    // This leaves the tree behind what is heard with any version.
+    *saved.processor.getValueTreeState().getRawParameterValue ("CBFLevel") = 25.0f;
+    restored.restoreState (saved.saveState());
+    EXPECT_EQ (restored.getAll(), saved.getAll());
+
+    restored.parameter ("CBFLevel").setValueNotifyingHost (std::nextafter (0.5f, 0.0f));
+    restored.restoreState (wrap (stateWith ("")));
+    EXPECT_EQ (restored.getAll(), Rig().getAll()) << "a default is exact too";
+}
+
 TEST_F (State, LeavesEachSwitchAtExactlyZeroOrOne)
 {
     Rig rig ({ { "LFO2Sync", 0.0f } });
