@@ -16,12 +16,24 @@ void reveal (const juce::File& file)
     file.revealToUser();
 #endif
 }
+
+/** No dialog on Linux adds the extension, and neither the dialogs nor the arrows find a preset without it. */
+juce::File withPresetExtension (const juce::File& file)
+{
+    // Appended, because what follows the dot in "Bass v1.2" belongs to the name.
+    return file.getFileName().matchesWildcard (kPresetExtension, ! juce::File::areFileNamesCaseSensitive())
+               ? file
+               : juce::File (file.getFullPathName() + kPresetExtension.removeCharacters ("*"));
+}
 } // namespace
 
 PresetController::PresetController (juce::Component& parent, PresetManager& manager, int parentWidth)
     : parentComponent (parent),
       presetManager (manager),
-      width (parentWidth)
+      width (parentWidth),
+      loadPresetCallback (passResultTo ([&manager] (const auto& file) { manager.loadPreset (file); })),
+      savePresetCallback (
+          passResultTo ([&manager] (const auto& file) { manager.savePreset (withPresetExtension (file)); }))
 {
     presetNameButton.setBounds (150, 15, width - 300, 20);
     presetNameButton.addMouseListener (this, false);
@@ -102,12 +114,12 @@ void PresetController::addIconButton (Brimvalk_ShapeButton& button, int shape, i
     parentComponent.addAndMakeVisible (button);
 }
 
-auto PresetController::passResultTo (void (PresetManager::*operation) (const juce::File&)) -> DialogCallback
+auto PresetController::passResultTo (std::function<void (const juce::File&)> operation) -> DialogCallback
 {
-    return [this, operation] (const juce::FileChooser& chooser)
+    return [operation] (const juce::FileChooser& chooser)
     {
         if (const auto file = chooser.getResult(); file != juce::File())
-            std::invoke (operation, presetManager, file);
+            operation (file);
     };
 }
 

@@ -35,7 +35,7 @@ private:
     using DialogCallback = std::function<void (const juce::FileChooser&)>;
 
     void addIconButton (Brimvalk_ShapeButton&, int shape, int distanceFromRight);
-    DialogCallback passResultTo (void (PresetManager::*operation) (const juce::File&));
+    static DialogCallback passResultTo (std::function<void (const juce::File&)> operation);
     void openDialog (const juce::String& title, const juce::File& start, int mode, const DialogCallback&);
 
     juce::Component& parentComponent;
@@ -45,8 +45,7 @@ private:
     Brimvalk_TextButton presetNameButton;
     Brimvalk_ShapeButton previousPresetButton, nextPresetButton, savePresetButton, loadPresetButton;
 
-    const DialogCallback loadPresetCallback = passResultTo (&PresetManager::loadPreset);
-    const DialogCallback savePresetCallback = passResultTo (&PresetManager::savePreset);
+    const DialogCallback loadPresetCallback, savePresetCallback;
     std::unique_ptr<juce::FileChooser> fileChooser;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetController)

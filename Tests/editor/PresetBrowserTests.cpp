@@ -125,6 +125,22 @@ TEST_F (PresetBrowser, SavesFromADialogThatStartsInTheUserFolder)
     EXPECT_EQ (rig.presets.getCurrentPresetFile(), mine);
 }
 
+TEST_F (PresetBrowser, AddsTheExtensionThatTheDialogLeftOut)
+{
+    for (const auto& [typed, saved] : { std::pair { "My Bass", "My Bass.bk" }, { "Bass v1.2", "Bass v1.2.bk" } })
+    {
+        click (kSave);
+        answerDialog (loud.getSiblingFile (typed));
+
+        EXPECT_EQ (rig.presets.getCurrentPresetFile(), loud.getSiblingFile (saved));
+        EXPECT_TRUE (rig.presets.getPresetList().contains (loud.getSiblingFile (saved)));
+        EXPECT_FALSE (loud.getSiblingFile (typed).exists());
+    }
+
+    rig.presets.savePreset (loud.getSiblingFile ("Exact"));
+    EXPECT_TRUE (loud.getSiblingFile ("Exact").exists()) << "only the browser adds it";
+}
+
 TEST_F (PresetBrowser, RevealsThePresetsFolderWithoutRunningItsName)
 {
     const auto opened = folder.getChildFile ("opened");
