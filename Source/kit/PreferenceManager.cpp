@@ -33,17 +33,25 @@ double PreferenceManager::getPreference (const juce::String& key, double default
 
 juce::PropertiesFile* PreferenceManager::getSettings()
 {
-    const auto isSafe = [this] (bool forAllUsers)
-    {
-        auto options = applicationProperties.getStorageParameters();
-        options.commonToAllUsers = forAllUsers;
-        return readUntrustedFile (options.getDefaultFile()).has_value();
-    };
-
-    // JUCE parses both files at the first request for either.
     if (! isReadable.has_value())
-        isReadable = isSafe (false) && isSafe (true) && applicationProperties.getUserSettings()->isValidFile();
+        isReadable = openFiles();
 
     return *isReadable ? applicationProperties.getUserSettings() : nullptr;
+}
+
+bool PreferenceManager::openFiles()
+{
+    auto options = applicationProperties.getStorageParameters();
+    const auto userFile = options.getDefaultFile();
+    options.commonToAllUsers = true;
+
+    // JUCE can't be kept from parsing a file for all users too. Given an absolute folder, it takes the user's for both.
+    if (! readUntrustedFile (options.getDefaultFile()).has_value())
+    {
+        options.folderName = userFile.getParentDirectory().getFullPathName();
+        applicationProperties.setStorageParameters (options);
+    }
+
+    return readUntrustedFile (userFile).has_value() && applicationProperties.getUserSettings()->isValidFile();
 }
 } // namespace brimvalk

@@ -26,6 +26,9 @@ private:
     /** Null if the settings can't be read. */
     juce::PropertiesFile* getSettings();
 
+    /** Returns false if the user's file can't be read. A damaged file for all users counts as absent. */
+    bool openFiles();
+
     const juce::String manufacturer, product;
     juce::ApplicationProperties applicationProperties;
     std::optional<bool> isReadable;

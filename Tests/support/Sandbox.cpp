@@ -48,6 +48,7 @@ Sandbox::Sandbox()
 {
 #if JUCE_WINDOWS
     settingsFile.getParentDirectory().deleteRecursively();
+    allUsersSettingsFile.deleteFile();
     juce::File ("C:/Program Files/Common Files/Brimvalk").deleteRecursively();
 #endif
 

@@ -17,6 +17,10 @@ public:
     /** Where the plug-in should keep the user's preferences. */
     const juce::File settingsFile;
 
+#if JUCE_WINDOWS
+    const juce::File allUsersSettingsFile { "C:/ProgramData/Brimvalk/Glitmora v3/Glitmora v3.settings" };
+#endif
+
 private:
     std::optional<juce::ScopedJuceInitialiser_GUI> juceInitialiser;
 };
