@@ -24,10 +24,11 @@ Brimvalk_RatioKnob::Brimvalk_RatioKnob (juce::AudioProcessorValueTreeState& stat
 
 void Brimvalk_RatioKnob::mouseDown (const juce::MouseEvent& event)
 {
+    // A second finger takes over from the first.
+    endDrag();
+
     if (beginPress (event))
     {
-        activeHalf = Half::none;
-
         for (auto* attachment : { &numeratorAttachment, &denominatorAttachment })
         {
             attachment->sendBeginGesture();
@@ -55,9 +56,7 @@ void Brimvalk_RatioKnob::mouseDrag (const juce::MouseEvent& event)
 
 void Brimvalk_RatioKnob::mouseUp (const juce::MouseEvent&)
 {
-    if (activeHalf != Half::none)
-        getActiveAttachment().sendEndGesture();
-
+    endDrag();
     notifyListeners();
 }
 
@@ -87,6 +86,14 @@ void Brimvalk_RatioKnob::parameterChanged (juce::RangedAudioParameter* parameter
     follow (numeratorAttachment, numeratorValue, numeratorText);
     follow (denominatorAttachment, denominatorValue, denominatorText);
     repaint();
+}
+
+void Brimvalk_RatioKnob::endDrag()
+{
+    if (activeHalf != Half::none)
+        getActiveAttachment().sendEndGesture();
+
+    activeHalf = Half::none;
 }
 
 Brimvalk_ParameterAttachment& Brimvalk_RatioKnob::getActiveAttachment()

@@ -27,6 +27,7 @@ private:
         denominator
     };
 
+    void endDrag();
     Brimvalk_ParameterAttachment& getActiveAttachment();
 
     Brimvalk_ParameterAttachment numeratorAttachment, denominatorAttachment;

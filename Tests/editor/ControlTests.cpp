@@ -173,6 +173,35 @@ TEST_F (Controls, ClosingTheWindowInMidDragEndsTheGesture)
     EXPECT_EQ (takeHostLog(), gesture ("CBFLevel"));
 }
 
+TEST_F (Controls, ASecondFingerOnARatioKnobTakesOverTheGesture)
+{
+    auto& knob = *window->getComponentAt (kColumn2, kLfo1Row);
+
+    // The system's door lets only one pointer in here, so these go straight to the knob.
+    const auto touch = [&] (float y, int keys = 0)
+    {
+        const juce::Point position (33.0f, y);
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, keys, 0.0f, 0.0f, 0.0f,
+                                 0.0f, 0.0f, &knob, &knob, {}, position, {}, 1, false);
+    };
+
+    const std::pair<int, const char*> rows[] = {
+        { 0, "[N ]N [D ]D" },
+        { kAlt, "[N ]N [N ]N [D ]D" },
+    };
+
+    for (const auto& [keys, expected] : rows)
+    {
+        knob.mouseDown (touch (10.0f));
+        knob.mouseDown (touch (50.0f, keys));
+        knob.mouseUp (touch (50.0f));
+        knob.mouseDrag (touch (-100.0f));
+        knob.mouseUp (touch (-100.0f));
+
+        EXPECT_EQ (takeHostLog().replace ("LFO1RateNumerator", "N").replace ("LFO1RateDenominator", "D"), expected);
+    }
+}
+
 TEST_F (Controls, AWidgetWithoutAParameterStillTellsItsListenersUntilOneDeletesIt)
 {
     struct Deleter : brimvalk::Brimvalk_Knob::Listener
