@@ -2,6 +2,7 @@
 
 #include "ProductConstants.h"
 #include "UntrustedXml.h"
+#include "WarningBox.h"
 
 #include <cmath>
 #include <optional>
@@ -18,12 +19,6 @@ constexpr const char* kPathAttribute = "presetPath";
 constexpr const char* kParameterType = "PARAM";
 constexpr const char* kIdProperty = "id";
 constexpr const char* kValueProperty = "value";
-
-void showWarning (const juce::String& message)
-{
-    juce::NativeMessageBox::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon,
-                                                 kManufacturer + " " + kProductName, message);
-}
 
 /** JUCE takes a write that a full disk cut short for a success, so the copy is measured before it replaces a file. */
 bool writeCompletely (const juce::XmlElement& xml, const juce::File& file)

@@ -1,3 +1,4 @@
+#include "ProductConstants.h"
 #include "support/SandboxTest.h"
 #include "support/Vst3Host.h"
 
@@ -234,6 +235,38 @@ TEST (ModuleLifetime, EndsCleanlyAfterAWindowAndCanBeginAgain)
     }
 }
 #else
+TEST (ModuleLifetime, OutlastsAWarningThatIsUpWhenTheHostUnloadsIt)
+{
+    const auto isLoaded = []
+    { return GetModuleHandleW (getModuleFile().getFileName().toWideCharPointer()) != nullptr; };
+    static const auto findBox = [] { return FindWindowW (nullptr, L"Brimvalk Glitmora v3"); };
+    static const auto dismissBox = [] { SendMessageW (findBox(), WM_CLOSE, 0, 0); };
+
+    {
+        const Sandbox sandbox;
+        writeText (brimvalk::kDefaultPresetPath, "<AnotherMaker/>");
+        const auto plugin = loadPlugin();
+        ASSERT_NE (plugin, nullptr);
+        const PluginWindow window (*plugin);
+        ASSERT_TRUE (window.takeScreenshot().isValid());
+
+        // A box that held up this thread would otherwise hang the test.
+        const auto timeout = SetTimer (nullptr, 0, 15000, [] (HWND, UINT, UINT_PTR, DWORD) { dismissBox(); });
+
+        SetCursorPos (440, 26); // the arrow to the next preset
+        mouse_event (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+        const bool isUp = runMessageLoopUntil ([] { return IsWindowVisible (findBox()); });
+        KillTimer (nullptr, timeout);
+        ASSERT_TRUE (isUp);
+    }
+
+    ASSERT_TRUE (isLoaded());
+    dismissBox();
+
+    const Sandbox sandbox;
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return ! isLoaded(); }));
+}
+
 TEST_F (Module, CarriesItsVersionInformation)
 {
     const auto path = getModuleFile().getFullPathName();
