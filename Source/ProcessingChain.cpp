@@ -121,7 +121,8 @@ void BrimvalkTemplateAudioProcessor::processBlock (juce::AudioBuffer<float>& buf
     const auto settings = parameterReader.read ((float) position.tempo);
     alignOscillators (position, settings, numSamples);
 
-    // Some hosts send more than they announced. An empty block still takes one pass, which primes the smoothers.
+    // Slices keep a block that is longer than announced inside our own buffers, though not inside those of JUCE's
+    // VST3 wrapper. An empty block still takes one pass, which primes the smoothers.
     int start = 0;
 
     do
