@@ -164,6 +164,16 @@ TEST_F (Chain, RunsAt120BpmWithoutAPlayHead)
     EXPECT_EQ (maxDifference (audio, stopped.play (loop)), 0.0f);
 }
 
+TEST_F (Chain, FollowsThePositionAt120BpmWhenTheHostGivesNoTempo)
+{
+    Rig told (kHeavySettings), untold (kHeavySettings);
+    told.transport.quarterNotes = untold.transport.quarterNotes = 0.3;
+    untold.transport.givesTempo = false;
+
+    EXPECT_EQ (maxDifference (untold.play (loop), told.play (loop)), 0.0f);
+    EXPECT_EQ (untold.processor.hostBpm, 120.0f);
+}
+
 TEST_F (Chain, ProcessesAllOfABlockLongerThanItWasPreparedFor)
 {
     constexpr int blockSize = 1000;
@@ -186,12 +196,20 @@ TEST_F (Chain, GlidesUpFromZeroUntilTheFirstResetWhichEvenAnEmptyBlockActsOn)
     processor.prepareToPlay (Rig::kSampleRate, Rig::kBlockSize);
     EXPECT_NEAR (transport.play (processor, loop, 64).getSample (0, 0), loop.getSample (0, 0), 1e-6);
 
-    Rig rig;
+    Rig rig ({ { "CBFLevel", 0.0f } });
     Buffer empty (2, 0);
     juce::MidiBuffer midi;
     rig.processor.processBlock (empty, midi);
     rig.set ({ { "DryWetMix", 0.0f } });
-    EXPECT_NEAR (rig.play (loop).getSample (0, 0), 0.0, 0.001) << "the glide to dry starts from wet";
+
+    // The glide is a one-pole filter at 4 Hz, and the dry signal is at full gain from half way on.
+    const double decayPerSample = juce::MathConstants<double>::twoPi * 4.0 / Rig::kSampleRate;
+    auto expected = loop;
+
+    for (int i = 0; i < loop.getNumSamples(); ++i)
+        expected.applyGain (i, 1, (float) std::min (2.0 - 2.0 * std::exp (-decayPerSample * (i + 1)), 1.0));
+
+    EXPECT_LT (maxDifference (rig.play (loop), expected), 1e-4f) << "the glide to dry starts from wet";
 }
 
 TEST_F (Chain, RestartsItsSoundOnReset)

@@ -125,7 +125,7 @@ Buffer makeSilence (int numChannels, int numSamples)
 juce::Optional<juce::AudioPlayHead::PositionInfo> Transport::getPosition() const
 {
     PositionInfo info;
-    info.setBpm (tempo);
+    info.setBpm (givesTempo ? juce::makeOptional (tempo) : juce::nullopt);
     info.setPpqPosition (quarterNotes);
     info.setTimeInSamples (timeInSamples);
     info.setTimeInSeconds (0.0); // JUCE's host insists on one

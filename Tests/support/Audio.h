@@ -48,5 +48,6 @@ struct Transport final : juce::AudioPlayHead
     double quarterNotes = 0.0;
     juce::int64 timeInSamples = 0;
     bool isPlaying = true;
+    bool givesTempo = true;
 };
 } // namespace test
