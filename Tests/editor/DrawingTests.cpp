@@ -53,13 +53,77 @@ TEST_F (Drawing, LabelsNameEveryControlAndItsValue)
     EXPECT_EQ (textAt ({ 20, 20 }), "Glitmora 3.0.0");
 }
 
+TEST_F (Drawing, BothTempoLabelsKeepFollowingTheHost)
+{
+    for (const auto& [tempo, text] : { std::pair { 140.123, "Rate: 140.12 BPM" }, { 60.0, "Rate: 60.00 BPM" } })
+    {
+        rig.transport.tempo = tempo;
+        rig.play (makeSilence (2, 1));
+
+        EXPECT_TRUE (runMessageLoopUntil (
+            [this, expected = text] {
+                return labelsOf ({ kColumn2, kLfo1Row }) == expected;
+            }));
+        EXPECT_EQ (labelsOf ({ kColumn2, kLfo2Row }), text);
+    }
+}
+
+TEST_F (Drawing, EachRowHasItsHeader)
+{
+    const std::tuple<int, const char*, juce::StringArray> rows[] = {
+        { kCbfRow, kBlue, { "Circuit", "Bent", "Filter" } },
+        { kLfo1Row, kYellow, { "Low", "Frequency", "Oscillator" } },
+        { kMmfRow, kBlue, { "Multi", "Mode", "Filter" } },
+        { kLfo2Row, kOrange, { "Low", "Frequency", "Oscillator" } },
+    };
+
+    for (const auto& [y, colour, lines] : rows)
+    {
+        const juce::Image expected (juce::Image::ARGB, 66, 66, true);
+
+        {
+            juce::Graphics g (expected);
+            g.setFont (brimvalk::SharedFonts()->section);
+            g.setColour (juce::Colour::fromString (colour));
+
+            for (int i = 0; i < lines.size(); ++i)
+                g.drawText (lines[i], juce::Rectangle (3.0f, 12.5f + 13.0f * (float) i, 66.0f, 13.0f),
+                            juce::Justification::left);
+        }
+
+        auto& header = *window->getComponentAt (69, y);
+        EXPECT_TRUE (looksTheSame (header.createComponentSnapshot (header.getLocalBounds()), expected)) << y;
+    }
+}
+
+TEST_F (Drawing, EachButtonHasItsIcon)
+{
+    // A slice across the middle of the button, from its left edge, tells the icons apart.
+    const std::tuple<const char*, Place, const char*> rows[] = {
+        { "previous", { 405, 26 }, ".......###.........." }, { "next", { 430, 26 }, "..........###......." },
+        { "load", { 455, 26 }, "....##........##...." },     { "save", { 482, 26 }, "...##########......." },
+        { "smaller", { 0, 10 }, "......##............" },    { "larger", { 496, 572 }, "............##......" },
+    };
+
+    for (const auto& [name, start, expected] : rows)
+    {
+        const auto pixels = draw ({ start.x, start.y, 20, 1 });
+        std::string slice;
+
+        for (int x = 0; x < pixels.getWidth(); ++x)
+            slice += pixels.getPixelAt (x, 0).getBrightness() > 0.35f ? '#' : '.';
+
+        EXPECT_EQ (slice, expected) << name;
+    }
+}
+
 TEST_F (Drawing, EveryTextFitsInTheEmbeddedFaces)
 {
     const brimvalk::SharedFonts fonts;
 
     const auto expectLabelsToFit = [this]
     {
-        for (const auto* child : window->getChildren().getLast()->getChildren())
+        for (const auto* child : getContent().getChildren())
         {
             if (const auto* label = dynamic_cast<const juce::Label*> (child))
             {

@@ -27,6 +27,9 @@ void EditorTest::reopenWindow()
     window.reset();
     window.reset (rig.processor.createEditor());
     window->addToDesktop (0);
+
+    // Like the screen, a snapshot then keeps showing the old picture of anything that didn't ask to be repainted.
+    getContent().setBufferedToImage (true);
 }
 
 void EditorTest::press (Place place, int keys)
@@ -83,7 +86,7 @@ juce::String EditorTest::takeHostLog()
 juce::String EditorTest::textAt (Place place)
 {
     // Names overlap the values below them, so this looks only at the top of each label.
-    for (auto* child : window->getChildren().getLast()->getChildren())
+    for (auto* child : getContent().getChildren())
         if (auto* label = dynamic_cast<juce::Label*> (child); label != nullptr && label->isVisible())
             if (label->getBounds().withHeight (14).contains (place))
                 return label->getText();

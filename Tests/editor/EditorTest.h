@@ -24,6 +24,7 @@ protected:
     ~EditorTest() override;
 
     void reopenWindow();
+    juce::Component& getContent() const { return *window->getChildren().getLast(); }
 
     void press (Place, int keys = 0);
     void moveUp (int pixels);

@@ -40,6 +40,25 @@ TEST_F (PresetBrowser, StepsAsTheMouseGoesDownAndShowsTheName)
     EXPECT_EQ (rig.presets.getCurrentPresetFile(), quiet);
 }
 
+TEST_F (PresetBrowser, ShowsTheNameOfARestoredStateAndStopsListeningWithItsWindow)
+{
+    Rig other;
+    other.presets.loadPreset (loud);
+    const auto defaultState = rig.saveState();
+    const auto defaultName = drawName();
+
+    rig.restoreState (other.saveState());
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return ! looksTheSame (drawName(), defaultName); }));
+
+    // A browser that still listened would be called in freed memory, which the sandbox spoils.
+    window.reset();
+    rig.restoreState (defaultState);
+    rig.presets.dispatchPendingMessages();
+
+    reopenWindow();
+    EXPECT_TRUE (looksTheSame (drawName(), defaultName));
+}
+
 TEST_F (PresetBrowser, ProposesTheUserFolderWhicheverSeparatorThePathHas)
 {
     const auto propose = brimvalk::PresetController::proposeSavePath;

@@ -70,8 +70,11 @@ TEST_F (Window, ShowsTheRateControlThatTheAudioUses)
 {
     EXPECT_EQ (getRateControls(), "Rate Rate");
 
-    click ({ kColumn3, kLfo1Row });
-    EXPECT_EQ (getRateControls(), "Frequency Rate");
+    for (const auto* expected : { "Frequency Rate", "Rate Rate", "Frequency Rate" })
+    {
+        click ({ kColumn3, kLfo1Row });
+        EXPECT_EQ (getRateControls(), expected);
+    }
 
     std::thread (
         [this]

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace test
 {
@@ -50,6 +51,9 @@ Sandbox::Sandbox()
     settingsFile.getParentDirectory().deleteRecursively();
     allUsersSettingsFile.deleteFile();
     juce::File ("C:/Program Files/Common Files/Brimvalk").deleteRecursively();
+#else
+    // Spoils freed memory, so that a listener which outlives its owner crashes a test without a sanitizer too.
+    mallopt (M_PERTURB, 0xa5);
 #endif
 
     prepareDisplay();
