@@ -113,6 +113,9 @@ TEST_F (Presets, WarnAboutForeignFilesAndIgnoreUnreadableOnes)
         { R"(<Brimvalk product="Glitmora v3">no parameters</Brimvalk>)", "" },
         { R"(<Brimvalk product="Glitmora v3"><Parameters>)", "" },
         { juce::String::repeatedString ("<a>", 200000) + juce::String::repeatedString ("</a>", 200000), "" },
+        { R"(<Brimvalk product="Glitmora v3"><Parameters/>)" + juce::String::repeatedString (" ", 100000)
+              + "</Brimvalk>",
+          "" },
         { "not XML", "" },
     };
 
