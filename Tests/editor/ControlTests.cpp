@@ -74,6 +74,17 @@ TEST_F (Controls, EachParameterCanBeSetAndShowsWhatTheHostSets)
     }
 }
 
+TEST_F (Controls, ADragStartsFromTheValueThatTheHostSet)
+{
+    rig.set ({ { "MMFSlope", 4.0f }, { "LFO1RateDenominator", 16.0f } });
+
+    dragUp ({ kColumn3, kMmfRow }, -42);
+    EXPECT_EQ (rig.get ("MMFSlope"), 3.0f);
+
+    dragUp ({ kColumn2, kLfo1Row + 20 }, 16);
+    EXPECT_EQ (rig.get ("LFO1RateDenominator"), 17.0f);
+}
+
 TEST_F (Controls, ShiftDragsKnobsFinelyButNotSelectors)
 {
     dragUp ({ kColumn2, kCbfRow }, 80, kShift);

@@ -261,7 +261,7 @@ TEST_F (Drawing, EachFilterModeHasItsPicture)
     }
 }
 
-TEST_F (Drawing, TheScopeFollowsTheCutoffAndTheInputLevel)
+TEST_F (Drawing, TheScopeFollowsTheFilterAndTheInputLevel)
 {
     const auto topOfBar = [this] (int bar) { return topOfInk (36 + 4 + bar * 436 / 64, 55, 160) - 60; };
 
@@ -273,6 +273,11 @@ TEST_F (Drawing, TheScopeFollowsTheCutoffAndTheInputLevel)
 
     rig.set ({ { "CBFCutoff", 20000.0f } });
     EXPECT_NEAR (topOfBar (64), 16, 3);
+
+    const auto smooth = draw ({ 36, 60, 444, 100 });
+    rig.set ({ { "CBFResonance", 100.0f } });
+    EXPECT_FALSE (looksTheSame (draw ({ 36, 60, 444, 100 }), smooth));
+    rig.set ({ { "CBFResonance", 0.0f } });
 
     const int resting = topOfBar (62);
     rig.processor.envelopeHistory[62] = 4.0f;

@@ -98,6 +98,9 @@ juce::String answerDialog (const juce::File& answer = {})
     if (browser == nullptr)
         return {};
 
+    EXPECT_TRUE (browser->isFileSuitable (juce::File ("/A.bk")));
+    EXPECT_FALSE (browser->isFileSuitable (juce::File ("/A.xml")));
+
     const auto proposal = browser->getRoot().getChildFile (findDescendant<juce::TextEditor> (browser)->getText());
     const auto description = dialog->getName() + " " + proposal.getFullPathName();
 
@@ -137,11 +140,13 @@ TEST_F (PresetBrowser, SavesFromADialogThatStartsInTheUserFolder)
     EXPECT_EQ (mine.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 0);
     EXPECT_EQ (takeWarning(), "");
 
+    const auto defaultName = drawName();
     writeText (mine, "replaced without a question");
     click (kSave);
     answerDialog (mine);
     EXPECT_TRUE (mine.loadFileAsString().contains ("CBFCutoff"));
     EXPECT_EQ (rig.presets.getCurrentPresetFile(), mine);
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return ! looksTheSame (drawName(), defaultName); }));
 }
 
 TEST_F (PresetBrowser, AddsTheExtensionThatTheDialogLeftOut)

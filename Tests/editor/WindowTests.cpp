@@ -54,6 +54,7 @@ TEST_F (Window, ScalesInStepsBetweenItsLimitsAndStoresEach)
     click (kScaleDown);
     reopenWindow();
     EXPECT_EQ (getSize(), "412x465");
+    EXPECT_EQ (getContent().getBoundsInParent().toString(), "0 0 413 466") << "the content shrinks with it";
 }
 
 TEST_F (Window, ClampsAStoredScale)

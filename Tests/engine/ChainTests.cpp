@@ -53,6 +53,27 @@ TEST_F (Chain, MixesWithBothSignalsAtFullGainInTheMiddle)
     }
 }
 
+TEST_F (Chain, GivesEveryStepOfASelectorASoundOfItsOwn)
+{
+    for (const auto* id : { "MMFMode", "MMFSlope", "LFO1Waveform", "LFO2Waveform" })
+    {
+        const auto range = Rig().parameter (id).getNormalisableRange();
+        std::vector<Buffer> earlier;
+
+        for (float step = range.start; step <= range.end; ++step)
+        {
+            Rig rig (kHeavySettings);
+            rig.set ({ { "LFO1RateDenominator", 32.0f }, { "LFO2RateDenominator", 32.0f }, { id, step } });
+            const auto output = rig.play (loop);
+
+            for (const auto& other : earlier)
+                EXPECT_GT (maxDifference (output, other), 1e-4f) << id << " " << step;
+
+            earlier.push_back (output);
+        }
+    }
+}
+
 TEST_F (Chain, TreatsMonoInputLikeStereoWithTheSameOrASilentRightChannel)
 {
     // A high threshold, so that what the gate hears of the right channel matters.
