@@ -9,7 +9,7 @@ using Renders = SandboxTest;
 #if JUCE_LINUX
 constexpr float kTolerance = 0.0f;
 #else
-// Another math library rounds a few sines and tangents the other way. MinGW's is at most 3e-7 off.
+// Another math library rounds a few sines and tangents the other way. MinGW's is at most 5e-7 off.
 constexpr float kTolerance = 1e-6f;
 #endif
 
