@@ -239,8 +239,7 @@ TEST (ModuleLifetime, OutlastsAWarningThatIsUpWhenTheHostUnloadsIt)
 {
     const auto isLoaded = []
     { return GetModuleHandleW (getModuleFile().getFileName().toWideCharPointer()) != nullptr; };
-    static const auto findBox = [] { return FindWindowW (nullptr, L"Brimvalk Glitmora v3"); };
-    static const auto dismissBox = [] { SendMessageW (findBox(), WM_CLOSE, 0, 0); };
+    const auto findBox = [] { return FindWindowW (nullptr, L"Brimvalk Glitmora v3"); };
 
     {
         const Sandbox sandbox;
@@ -251,17 +250,17 @@ TEST (ModuleLifetime, OutlastsAWarningThatIsUpWhenTheHostUnloadsIt)
         ASSERT_TRUE (window.takeScreenshot().isValid());
 
         // A box that held up this thread would otherwise hang the test.
-        const auto timeout = SetTimer (nullptr, 0, 15000, [] (HWND, UINT, UINT_PTR, DWORD) { dismissBox(); });
+        const auto timeout = SetTimer (nullptr, 0, 15000, [] (HWND, UINT, UINT_PTR, DWORD) { std::abort(); });
 
         SetCursorPos (440, 26); // the arrow to the next preset
         mouse_event (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-        const bool isUp = runMessageLoopUntil ([] { return IsWindowVisible (findBox()); });
+        const bool isUp = runMessageLoopUntil ([&] { return IsWindowVisible (findBox()); });
         KillTimer (nullptr, timeout);
         ASSERT_TRUE (isUp);
     }
 
     ASSERT_TRUE (isLoaded());
-    dismissBox();
+    SendMessageW (findBox(), WM_CLOSE, 0, 0);
 
     const Sandbox sandbox;
     EXPECT_TRUE (runMessageLoopUntil ([&] { return ! isLoaded(); }));
