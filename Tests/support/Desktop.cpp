@@ -23,10 +23,24 @@ juce::Image captureWindow (void* handle)
 #else
 namespace
 {
+/** A virtual display restarts when its last client leaves, and turns away one that arrives just then. */
+Display* openDisplay()
+{
+    for (int attempt = 0; attempt < 10; ++attempt)
+    {
+        if (auto* display = XOpenDisplay (nullptr))
+            return display;
+
+        juce::Thread::sleep (20);
+    }
+
+    return nullptr;
+}
+
 /** Never closed, because a server forgets its atoms when its last client leaves. */
 Display* getDisplay()
 {
-    static auto* const display = XOpenDisplay (nullptr);
+    static auto* const display = openDisplay();
     return display;
 }
 } // namespace
